@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wz {
+
+// `linux` is a predefined macro in GNU modes, hence the longer name.
+enum class Platform { linuxDesktop, macos, win32, android, ios };
+enum class Store { none, apple, google, amazon, samsung };
+
+// The player's language in the three forms that platforms report, all in lower case.
+struct Locale {
+  std::string language = "en";       // "zh"
+  std::string identifier = "en_us";  // "zh_tw"
+  std::string tag = "en-us";         // "zh-hant-tw"
+};
+
+// Reads a desktop locale name ("zh_TW.UTF-8", "de_DE@euro") or a language tag ("zh-Hant-TW").
+// "C", "POSIX" and the empty name give American English.
+Locale parseLocale(std::string_view name);
+
+// What the app runs on. A plain record, so that tests can pose as any device.
+struct DeviceInfo {
+  Platform platform = Platform::linuxDesktop;
+  std::string platformVersion = {};  // empty when the platform gives none
+  Store store = Store::none;
+  bool isSimulator = false;
+  Locale locale = {};
+};
+
+// This computer, with the language of the user's session.
+DeviceInfo desktopDevice();
+
+}  // namespace wz

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+
+#include "runtime/system/date.h"
+#include "runtime/system/device.h"
+#include "runtime/system/files.h"
+#include "runtime/system/xml.h"
+#include "support/scratchFolder.h"
+
+namespace wz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public testing::Test {
+ protected:
+  long numDocuments() const { return std::distance(fs::directory_iterator(folders_.documents), {}); }
+
+  ScratchFolder scratch_;
+  Folders folders_{scratch_.path() + "/resources", scratch_.path() + "/not/made/yet", scratch_.path() + "/tmp"};
+  Files files_{folders_};
+};
+
+TEST_F(FilesTest, WriteMakesTheFolderAndReplacesTheWholeFile) {
+  EXPECT_EQ(files_.read("a.json", Folder::documents), std::nullopt);
+  ASSERT_TRUE(files_.write("a.json", "a long first version"));
+  const std::string binary("b\0\n", 3);
+  ASSERT_TRUE(files_.write("a.json", binary));
+  EXPECT_EQ(files_.read("a.json", Folder::documents), binary);
+  EXPECT_FALSE(files_.exists("a.json", Folder::resources));
+  EXPECT_EQ(numDocuments(), 1);
+}
+
+TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesNoDraft) {
+  ASSERT_TRUE(files_.write("taken/inner", "kept"));
+  EXPECT_FALSE(files_.write("taken", "a folder is in the way"));
+  EXPECT_FALSE(files_.write("taken/inner/deeper", "a file is in the way"));
+  EXPECT_EQ(files_.read("taken", Folder::documents), std::nullopt);
+  EXPECT_EQ(files_.read("taken/inner", Folder::documents), "kept");
+  EXPECT_EQ(numDocuments(), 1);
+}
+
+TEST_F(FilesTest, RenameAsideKeepsEveryEarlierCopy) {
+  EXPECT_FALSE(files_.renameAside("p.json"));
+  for (const char* contents : {"first", "second"}) {
+    files_.write("p.json", contents);
+    EXPECT_TRUE(files_.renameAside("p.json"));
+  }
+  EXPECT_FALSE(files_.exists("p.json", Folder::documents));
+  EXPECT_EQ(files_.read("p.json.damaged", Folder::documents), "first");
+  EXPECT_EQ(files_.read("p.json.damaged2", Folder::documents), "second");
+}
+
+TEST_F(FilesTest, NamesCannotLeadOutOfTheirFolder) {
+  for (const std::string& name : {std::string("../out"), std::string("in/../../out"), scratch_.path() + "/out"}) {
+    EXPECT_EQ(files_.path(name, Folder::temporary), "") << name;
+    EXPECT_FALSE(files_.write(name, "x")) << name;
+  }
+}
+
+TEST_F(FilesTest, TheTemporaryFolderIsPrivateAndGoesWithItsOwner) {
+  fs::path folder;
+  {
+    Files other(folders_);
+    EXPECT_FALSE(fs::exists(folders_.temporary));
+    ASSERT_TRUE(other.write("icon.png", "x", Folder::temporary));
+    folder = fs::path(other.path("icon.png", Folder::temporary)).parent_path();
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_FALSE(files_.exists("icon.png", Folder::temporary));
+  }
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(Xml, ReadsEntriesInOrderWithEntitiesDecoded) {
+  const XmlElement root = parseXml(R"(<?xml version="1.0"?><!-- note --><texts>
+    <t name="a" custom1="-4">Mum &amp; Dad&#10;<![CDATA[<3]]></t>
+    <t name="b">  </t>
+  </texts>)");
+  EXPECT_EQ(root.name, "texts");
+  EXPECT_EQ(root.text, std::nullopt);
+  ASSERT_EQ(root.children.size(), 2u);
+  EXPECT_EQ(root.children[0].text, "Mum & Dad\n<3");
+  EXPECT_EQ(root.children[0].attributes.at("custom1"), "-4");
+  EXPECT_EQ(root.children[1].text, std::nullopt);
+}
+
+TEST_F(FilesTest, BrokenOrMissingXmlHasNoChildren) {
+  EXPECT_TRUE(parseXml("<texts><t>one</t><t>two").children.empty());
+  EXPECT_TRUE(readXml(files_, "missing.xml").children.empty());
+}
+
+TEST(Device, LocaleNamesBecomeLanguageTags) {
+  const struct {
+    const char *name, *language, *identifier, *tag;
+  } cases[] = {
+      {"zh_CN.UTF-8", "zh", "zh_cn", "zh-hans-cn"},
+      {"zh_TW", "zh", "zh_tw", "zh-hant-tw"},
+      {"zh_HK", "zh", "zh_hk", "zh-hant-hk"},
+      {"zh-Hans-HK", "zh", "zh_hk", "zh-hans-hk"},
+      {"de_DE@euro", "de", "de_de", "de-de"},
+      {"es-419", "es", "es_419", "es-419"},
+      {"ja", "ja", "ja", "ja"},
+      {"C.UTF-8", "en", "en_us", "en-us"},
+      {"", "en", "en_us", "en-us"},
+  };
+  for (const auto& c : cases) {
+    const Locale locale = parseLocale(c.name);
+    EXPECT_EQ(locale.language, c.language) << c.name;
+    EXPECT_EQ(locale.identifier, c.identifier) << c.name;
+    EXPECT_EQ(locale.tag, c.tag) << c.name;
+  }
+}
+
+TEST(Date, OnlyRealDaysAreParsed) {
+  EXPECT_EQ(parseDate("2024-02-29"), (Date{2024, 2, 29}));
+  for (const char* text : {"2023-02-29", "2024-13-01", "2024-1-1", "2024-01-0x", "today"}) {
+    EXPECT_EQ(parseDate(text), std::nullopt) << text;
+  }
+}
+
+}  // namespace
+}  // namespace wz
