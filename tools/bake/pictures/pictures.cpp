@@ -1,0 +1,107 @@
+#include "bake/pictures/pictures.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "bake/parallel.h"
+#include "bake/pictures/drawing.h"
+#include "bake/pictures/packing.h"
+#include "bake/process.h"
+
+namespace wz::bake {
+namespace {
+
+constexpr int kExtrusion = 4;  // full-size pixels around a frame; even, so that the half-size sheet keeps half of it
+
+std::string runScript(const fs::path& script, const fs::path& artFolder) {
+  std::string importPath = artFolder;
+  fs::path folder = artFolder;
+  for (const fs::path& step : script.parent_path().lexically_relative(artFolder)) {
+    importPath.insert(0, (folder /= step).string() + ":");
+  }
+  return run({.arguments = {"python3", "-B", script},
+              .folder = script.parent_path(),
+              .variables = {"PYTHONPATH=" + importPath, "PYTHONHASHSEED=0", "PYTHONUTF8=1"}});
+}
+
+std::vector<Picture> picturesOf(const fs::path& source, const fs::path& artFolder) {
+  try {
+    if (isScript(source)) return drawPictures(runScript(source, artFolder), source.stem().stem());
+    if (source.extension() == ".svg") return drawPictures(readFile(source), source.stem());
+  } catch (const std::exception& error) {
+    throw SourceError(source, error.what());
+  }
+  throw SourceError(source, "not a kind of source that can be baked here");
+}
+
+void addBothSizes(Outputs& outputs, const std::string& name, const Bitmap& bitmap, bool isJpeg) {
+  const auto encode = isJpeg ? &Bitmap::toJpeg : &Bitmap::toPng;
+  const char* extension = isJpeg ? ".jpg" : ".png";
+  outputs.push_back({name + extension, (bitmap.*encode)()});
+  outputs.push_back({name + "-x05" + extension, (bitmap.halved().*encode)()});
+}
+
+std::vector<Picture> framesOf(const std::vector<fs::path>& drawings, const fs::path& artFolder) {
+  std::vector<std::vector<Picture>> perDrawing(drawings.size());
+  parallelFor(drawings.size(), [&](size_t i) { perDrawing[i] = picturesOf(drawings[i], artFolder); });
+
+  std::vector<Picture> frames;
+  std::set<std::string> names;
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    for (Picture& picture : perDrawing[i]) {
+      if (!names.insert(picture.name).second) throw SourceError(drawings[i], "a second frame \"" + picture.name + '"');
+      frames.push_back(std::move(picture));
+    }
+  }
+  return frames;
+}
+
+int cellSide(int frameSide) { return frameSide + frameSide % 2 + 2 * kExtrusion; }
+
+}  // namespace
+
+bool isScript(const fs::path& source) { return source.string().ends_with(".svg.py"); }
+
+Outputs bakeLooseImages(const fs::path& drawing, const fs::path& artFolder) {
+  Outputs outputs;
+  for (const Picture& picture : picturesOf(drawing, artFolder)) {
+    addBothSizes(outputs, picture.name, picture.bitmap, picture.isJpeg);
+  }
+  return outputs;
+}
+
+Outputs bakeSheet(const std::string& name, const std::vector<fs::path>& drawings, const fs::path& artFolder) {
+  const std::vector<Picture> frames = framesOf(drawings, artFolder);
+  if (frames.empty()) return {};
+
+  std::vector<PixelRect> kept, cells;
+  for (const Picture& frame : frames) {
+    const Bitmap& canvas = frame.bitmap;
+    kept.push_back(frame.isTrimmed ? canvas.visibleBounds() : PixelRect{0, 0, canvas.width, canvas.height});
+    cells.push_back({0, 0, cellSide(kept.back().width), cellSide(kept.back().height)});
+  }
+  const PixelRect bounds = pack(cells);
+
+  Bitmap sheet(bounds.width, bounds.height);
+  nlohmann::ordered_json table{{"sheetContentWidth", sheet.width}, {"sheetContentHeight", sheet.height}};
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const Bitmap& canvas = frames[i].bitmap;
+    const PixelRect& cell = cells[i];
+    sheet.paste(canvas.region(kept[i]).region({-kExtrusion, -kExtrusion, cell.width, cell.height}), cell.x, cell.y);
+    table["frames"].push_back({{"name", frames[i].name},
+                               {"x", cell.x + kExtrusion},
+                               {"y", cell.y + kExtrusion},
+                               {"width", kept[i].width},
+                               {"height", kept[i].height},
+                               {"sourceX", kept[i].x},
+                               {"sourceY", kept[i].y},
+                               {"sourceWidth", canvas.width},
+                               {"sourceHeight", canvas.height}});
+  }
+
+  Outputs outputs{{name + ".sheet.json", table.dump()}};
+  addBothSizes(outputs, name, sheet, false);
+  return outputs;
+}
+
+}  // namespace wz::bake
