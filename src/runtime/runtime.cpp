@@ -1,0 +1,71 @@
+#include "runtime/runtime.h"
+
+#include <utility>
+
+#include "runtime/anim/timers.h"
+#include "runtime/anim/tweens.h"
+#include "runtime/display/group.h"
+#include "runtime/input/input.h"
+#include "runtime/runtimeDef.h"
+#include "runtime/scene/scenes.h"
+
+namespace wz {
+
+// Kept out of the header, which nearly every file includes.
+struct Runtime::Systems {
+  Systems(Runtime& runtime, const RuntimeDef&) : timers(runtime), tweens(runtime), stage(Spawn(runtime, nullptr)) {}
+
+  Timers timers;
+  Tweens tweens;
+  HandleList<Callback> frameListeners;
+  HandleList<std::function<void(SystemEvent)>> systemListeners;
+  Group stage;
+  Input input{stage};
+  Scenes scenes{stage};
+};
+
+Runtime::Runtime(const RuntimeDef& def)
+    : log_(def.logSink),
+      random_(def.seed),
+      screen_(Screen::fit(def.window, def.monitor)),
+      systems_(std::make_unique<Systems>(*this, def)) {}
+
+// The objects go first, while all that they may call is still there.
+Runtime::~Runtime() {
+  stage().remove();
+  emptyGraveyard();
+}
+
+void Runtime::tick() {
+  ++tickCount_;
+  input().tick();
+  timers().tick();
+  tweens().tick();
+  systems_->frameListeners.forEach([](const Callback& listener, const Handle&) { listener(); });
+  emptyGraveyard();
+}
+
+Handle Runtime::onFrame(const Owner& owner, Callback listener) {
+  return systems_->frameListeners.add(owner, std::move(listener));
+}
+
+Handle Runtime::onSystem(const Owner& owner, std::function<void(SystemEvent)> listener) {
+  return systems_->systemListeners.add(owner, std::move(listener));
+}
+
+void Runtime::sendSystemEvent(SystemEvent event) {
+  systems_->systemListeners.forEach([event](const auto& listener, const Handle&) { listener(event); });
+}
+
+// In rounds, since a destructor may send more here.
+void Runtime::emptyGraveyard() {
+  while (!graveyard_.empty()) std::exchange(graveyard_, {}).clear();
+}
+
+Group& Runtime::stage() const { return systems_->stage; }
+Input& Runtime::input() const { return systems_->input; }
+Scenes& Runtime::scenes() const { return systems_->scenes; }
+Timers& Runtime::timers() const { return systems_->timers; }
+Tweens& Runtime::tweens() const { return systems_->tweens; }
+
+}  // namespace wz

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/core/handle.h"
+#include "runtime/core/log.h"
+#include "runtime/core/random.h"
+#include "runtime/core/time.h"
+#include "runtime/display/screen.h"
+
+namespace wz {
+
+class Group;
+class Input;
+class Scenes;
+class Timers;
+class Tweens;
+struct RuntimeDef;
+
+enum class SystemEvent { exit, suspend, resume, resize };
+
+// One running world. It has no window, reads no clock and touches no device: whoever holds it feeds it input and ticks
+// it, so the same seed and touches give the same game, drawn or not.
+class Runtime {
+ public:
+  explicit Runtime(const RuntimeDef& def);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  // Input, one physics step and its collisions, timers, tweens, sprites, sound completions, frame listeners.
+  void tick();
+  std::int64_t tickCount() const { return tickCount_; }
+  // Game time since the start.
+  Ms now() const { return timeOfTick(tickCount_); }
+
+  // Called at the end of every tick, oldest listener first.
+  Handle onFrame(const Owner& owner, Callback listener);
+  Handle onSystem(const Owner& owner, std::function<void(SystemEvent)> listener);
+  void sendSystemEvent(SystemEvent event);
+
+  // Asks whoever runs the loop to send `SystemEvent::exit` and stop.
+  void requestExit() { exitRequested_ = true; }
+  bool exitRequested() const { return exitRequested_; }
+
+  // Keeps something whose code may still be running until the tick is over.
+  void freeAfterTick(std::shared_ptr<void> memory) { graveyard_.push_back(std::move(memory)); }
+
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  const Screen& screen() const { return screen_; }
+  Group& stage() const;
+  Input& input() const;
+  Scenes& scenes() const;
+  Timers& timers() const;
+  Tweens& tweens() const;
+
+ private:
+  struct Systems;
+
+  void emptyGraveyard();
+
+  Log log_;
+  Random random_;
+  Screen screen_;
+  std::int64_t tickCount_ = 0;
+  bool exitRequested_ = false;
+  std::vector<std::shared_ptr<void>> graveyard_;
+  std::unique_ptr<Systems> systems_;
+};
+
+}  // namespace wz
