@@ -4,17 +4,26 @@
 
 #include "runtime/anim/timers.h"
 #include "runtime/anim/tweens.h"
+#include "runtime/audio/mixer.h"
 #include "runtime/display/group.h"
 #include "runtime/input/input.h"
+#include "runtime/physics/physics.h"
 #include "runtime/runtimeDef.h"
 #include "runtime/scene/scenes.h"
+#include "runtime/system/files.h"
 
 namespace wz {
 
 // Kept out of the header, which nearly every file includes.
 struct Runtime::Systems {
-  Systems(Runtime& runtime, const RuntimeDef&) : timers(runtime), tweens(runtime), stage(Spawn(runtime, nullptr)) {}
+  Systems(Runtime& runtime, const RuntimeDef& def) : device(def.device), date(def.date), startTimeInSeconds(def.timeInSeconds), files(def.folders), mixer(runtime), timers(runtime), tweens(runtime), stage(Spawn(runtime, nullptr)) {}
 
+  DeviceInfo device;
+  Date date;
+  std::int64_t startTimeInSeconds;
+  Files files;
+  Mixer mixer;
+  Physics physics;
   Timers timers;
   Tweens tweens;
   HandleList<Callback> frameListeners;
@@ -39,8 +48,10 @@ Runtime::~Runtime() {
 void Runtime::tick() {
   ++tickCount_;
   input().tick();
+  physics().step();
   timers().tick();
   tweens().tick();
+  mixer().tick();
   systems_->frameListeners.forEach([](const Callback& listener, const Handle&) { listener(); });
   emptyGraveyard();
 }
@@ -62,8 +73,15 @@ void Runtime::emptyGraveyard() {
   while (!graveyard_.empty()) std::exchange(graveyard_, {}).clear();
 }
 
+const DeviceInfo& Runtime::device() const { return systems_->device; }
+const Date& Runtime::date() const { return systems_->date; }
+std::int64_t Runtime::timeInSeconds() const { return systems_->startTimeInSeconds + now() / 1s; }
+
 Group& Runtime::stage() const { return systems_->stage; }
+Files& Runtime::files() const { return systems_->files; }
 Input& Runtime::input() const { return systems_->input; }
+Mixer& Runtime::mixer() const { return systems_->mixer; }
+Physics& Runtime::physics() const { return systems_->physics; }
 Scenes& Runtime::scenes() const { return systems_->scenes; }
 Timers& Runtime::timers() const { return systems_->timers; }
 Tweens& Runtime::tweens() const { return systems_->tweens; }

@@ -13,11 +13,16 @@
 
 namespace wz {
 
+class Files;
 class Group;
 class Input;
+class Mixer;
+class Physics;
 class Scenes;
 class Timers;
 class Tweens;
+struct Date;
+struct DeviceInfo;
 struct RuntimeDef;
 
 enum class SystemEvent { exit, suspend, resume, resize };
@@ -49,11 +54,20 @@ class Runtime {
   // Keeps something whose code may still be running until the tick is over.
   void freeAfterTick(std::shared_ptr<void> memory) { graveyard_.push_back(std::move(memory)); }
 
+  const DeviceInfo& device() const;
+  // The local date on which the run began.
+  const Date& date() const;
+  // Since 1970: the time at the start plus the game time.
+  std::int64_t timeInSeconds() const;
+
   Log& log() { return log_; }
   Random& random() { return random_; }
   const Screen& screen() const { return screen_; }
   Group& stage() const;
+  Files& files() const;
   Input& input() const;
+  Mixer& mixer() const;
+  Physics& physics() const;
   Scenes& scenes() const;
   Timers& timers() const;
   Tweens& tweens() const;

@@ -7,7 +7,7 @@
 #include "runtime/system/device.h"
 #include "runtime/system/files.h"
 #include "runtime/system/xml.h"
-#include "support/scratchFolder.h"
+#include "support/runtime/scratchFolder.h"
 
 namespace wz {
 namespace {
