@@ -16,7 +16,15 @@ namespace wz {
 
 // Kept out of the header, which nearly every file includes.
 struct Runtime::Systems {
-  Systems(Runtime& runtime, const RuntimeDef& def) : device(def.device), date(def.date), startTimeInSeconds(def.timeInSeconds), files(def.folders), mixer(runtime), timers(runtime), tweens(runtime), stage(Spawn(runtime, nullptr)) {}
+  Systems(Runtime& runtime, const RuntimeDef& def)
+      : device(def.device),
+        date(def.date),
+        startTimeInSeconds(def.timeInSeconds),
+        files(def.folders),
+        mixer(runtime),
+        timers(runtime),
+        tweens(runtime),
+        stage(Spawn(runtime, nullptr)) {}
 
   DeviceInfo device;
   Date date;

@@ -56,7 +56,9 @@ TEST_F(BodyTest, ASleeperWakesWhenWhatHoldsItChanges) {
       [](auto&, auto& ground) { ground.remove(); },
       [](auto&, auto& ground) { ground.body()->setSensor(true); },
       [](auto&, auto& ground) { ground.body()->setActive(false); },
-      [](auto&, auto& ground) { addBody(ground, {.type = BodyType::staticBody, .parts = {{.filter = {1, 0}}}}); },
+      [](auto&, auto& ground) {
+        addBody(ground, {.type = BodyType::staticBody, .parts = {{.filter = {1, 0}}}});
+      },
       [](auto& crate, auto&) { crate.body()->setSensor(true); },
       [](auto& crate, auto&) { crate.body()->setGravityScale(-1); },
       [](auto& crate, auto&) { crate.setX(9000); },

@@ -8,9 +8,9 @@
 #include "runtime/audio/mp3.h"
 #include "runtime/audio/soundOutput.h"
 #include "runtime/system/files.h"
-#include "support/runtime/testRuntime.h"
 #include "support/runtime/scratchFolder.h"
 #include "support/runtime/silentMp3.h"
+#include "support/runtime/testRuntime.h"
 
 namespace wz {
 namespace {

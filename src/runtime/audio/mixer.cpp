@@ -80,11 +80,11 @@ int Mixer::play(const SoundHandle& sound, PlayOptions options) {
 
   const Ms now = runtime_.now();
   if (options.volume) setVolume(channel, *options.volume);
-  at(channel).play = Play{
-      .sound = sound,
-      .end = options.loops < 0 ? std::nullopt : std::optional<Ms>(now + sound->length * (options.loops + 1)),
-      .envelope = {.from = 0, .to = 1, .start = now, .end = now + options.fadeIn},
-      .onComplete = std::move(options.onComplete)};
+  at(channel).play =
+      Play{.sound = sound,
+           .end = options.loops < 0 ? std::nullopt : std::optional<Ms>(now + sound->length * (options.loops + 1)),
+           .envelope = {.from = 0, .to = 1, .start = now, .end = now + options.fadeIn},
+           .onComplete = std::move(options.onComplete)};
   if (output_) {
     prepareClip(*sound);
     output_->stop(channel);

@@ -123,7 +123,9 @@ float PistonJoint::translation() const {
 }
 
 std::optional<JointLimits> PistonJoint::limits() const { return limitsOf(as<b2PrismaticJoint>(), kUnitsPerMetre); }
-void PistonJoint::setLimits(std::optional<JointLimits> limits) { limit(as<b2PrismaticJoint>(), limits, kUnitsPerMetre); }
+void PistonJoint::setLimits(std::optional<JointLimits> limits) {
+  limit(as<b2PrismaticJoint>(), limits, kUnitsPerMetre);
+}
 
 WeldJoint WeldJoint::create(DisplayObject& first, DisplayObject& second, Vec2 anchor, std::optional<Spring> spring) {
   return join<WeldJoint, b2WeldJointDef>(first, second, [&](b2WeldJointDef& def, b2Body* a, b2Body* b) {
