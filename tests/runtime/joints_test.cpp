@@ -1,6 +1,7 @@
 #include "runtime/physics/joints.h"
 
 #include "physicsFixture.h"
+#include "runtime/input/input.h"
 
 namespace wz {
 namespace {
@@ -124,6 +125,43 @@ TEST_F(JointTest, ATouchJointDragsUpToAWallWithLimitedForce) {
   tick(40);
   EXPECT_NEAR(crate.x(), 600 - kSkin, 0.5);
   EXPECT_NEAR(finger.reactionForce().length(), 12, 0.01);
+}
+
+// The second world is made while the first one lives, so its bodies lie elsewhere in memory.
+TEST(PhysicsReplay, TheSameSeedAndTouchesGiveTheSamePositions) {
+  const auto play = [](TestRuntime& world) {
+    const auto place = [&](Vec2 position, Vec2 size, BodyType type) -> DisplayObject& {
+      auto& object = world.stage.add<DisplayObject>();
+      object.setSize(size);
+      object.setPosition(position);
+      addBody(object, {.type = type});
+      return object;
+    };
+    world.runtime.physics().start();
+    place({1000, 1400}, {4000, 200}, BodyType::staticBody);
+    for (int i = 0; i < 30; ++i) {
+      place({world.runtime.random().between(700, 1300), 1100.f - 130 * i}, {120, 120}, BodyType::dynamicBody);
+    }
+    DisplayObject& crate = place({200, 1194}, {200, 200}, BodyType::dynamicBody);
+    TouchJoint finger;
+    crate.onTouch([&](const TouchEvent& event) {
+      if (event.phase == TouchPhase::began) {
+        world.runtime.input().setFocus(crate, event.id);
+        finger = TouchJoint::create(crate, event.position);
+      }
+      finger.setTarget(event.position);
+      return true;
+    });
+    world.hand.drag({200, 1194}, {1600, 1194}, 3s);
+    EXPECT_GT(crate.x(), 1400);
+
+    std::vector<Vec2> positions;
+    for (const auto& child : world.stage.children()) positions.push_back(child->position());
+    return positions;
+  };
+  TestRuntime first;
+  TestRuntime second;
+  EXPECT_EQ(play(first), play(second));
 }
 
 TEST_F(JointTest, ADistanceJointIsASpring) {

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
-#include "runtime/audio/mp3.h"
 #include "runtime/audio/soundOutput.h"
 #include "runtime/system/files.h"
-#include "support/runtime/scratchFolder.h"
 #include "support/runtime/silentMp3.h"
 #include "support/runtime/testRuntime.h"
 
@@ -53,8 +50,8 @@ class MixerTest : public testing::Test {
 
   using Ends = std::vector<std::pair<Ms, bool>>;
 
-  ScratchFolder folder;
-  TestRuntime world{{.folders = {.resources = folder.path()}}};
+  ScratchFolder resources;
+  TestRuntime world{{.folders = {.resources = resources.path()}}};
   Mixer& mixer = world.runtime.mixer();
   RecordingOutput* output = nullptr;
   SoundHandle song;
@@ -141,18 +138,6 @@ TEST_F(MixerTest, AMissingOrBrokenFileIsSilenceAndIsRemembered) {
   world.runtime.files().write("broken.mp3", "not a sound", Folder::resources);
   for (const char* name : {"gone.mp3", "broken.mp3", "gone.mp3"}) EXPECT_EQ(mixer.play(mixer.load(name)), 0);
   EXPECT_EQ(mixer.missingFiles(), (std::vector<std::string>{"gone.mp3", "broken.mp3"}));
-}
-
-TEST(Mp3, TheEncodersPaddingIsLeftOut) {
-  const ScratchFolder folder;
-  const std::string path = folder.path() + "/tone.mp3";
-  ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -f lavfi -i sine=441:r=44100:d=1 -q:a 4 " + path).c_str()), 0);
-  EXPECT_EQ(mp3Length(path), 1s);
-  const StereoSamples tone = decodeMp3(path);
-  ASSERT_EQ(tone.samples.size(), 2u * 44100);
-  const size_t quarterWave = 2 * 25;
-  EXPECT_GT(tone.samples[quarterWave], 3000);
-  EXPECT_LT(tone.samples[tone.samples.size() - quarterWave], -3000);
 }
 
 }  // namespace

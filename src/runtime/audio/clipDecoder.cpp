@@ -10,18 +10,20 @@ namespace {
 constexpr int kStereo = 2;
 constexpr int kBytesPerSample = sizeof(std::int16_t);
 
+// In one piece, because SDL's streaming converter drops the end of a sound.
 std::vector<std::int16_t> resampled(StereoSamples sound, int framesPerSecond) {
-  if (sound.samples.empty() || sound.framesPerSecond == framesPerSecond) return std::move(sound.samples);
-  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(AUDIO_S16SYS, kStereo, sound.framesPerSecond, AUDIO_S16SYS, kStereo, framesPerSecond),
-      SDL_FreeAudioStream);
-  if (!stream) return {};
-  SDL_AudioStreamPut(stream.get(), sound.samples.data(), static_cast<int>(sound.samples.size()) * kBytesPerSample);
-  SDL_AudioStreamFlush(stream.get());
-  const int numBytes = SDL_AudioStreamAvailable(stream.get());
-  std::vector<std::int16_t> samples(static_cast<size_t>(numBytes / kBytesPerSample));
-  SDL_AudioStreamGet(stream.get(), samples.data(), numBytes);
-  return samples;
+  std::vector<std::int16_t> samples = std::move(sound.samples);
+  if (samples.empty() || sound.framesPerSecond == framesPerSecond) return samples;
+  SDL_AudioCVT job;
+  if (SDL_BuildAudioCVT(&job, AUDIO_S16SYS, kStereo, sound.framesPerSecond, AUDIO_S16SYS, kStereo, framesPerSecond) <
+      0) {
+    return {};
+  }
+  job.len = static_cast<int>(samples.size()) * kBytesPerSample;
+  samples.resize(samples.size() * static_cast<size_t>(job.len_mult));
+  job.buf = reinterpret_cast<Uint8*>(samples.data());
+  if (SDL_ConvertAudio(&job) != 0) return {};
+  return {samples.begin(), samples.begin() + job.len_cvt / kBytesPerSample};
 }
 
 }  // namespace
