@@ -5,6 +5,7 @@
 #include "runtime/anim/timers.h"
 #include "runtime/anim/tweens.h"
 #include "runtime/audio/mixer.h"
+#include "runtime/display/artLibrary.h"
 #include "runtime/display/group.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/physics.h"
@@ -13,6 +14,13 @@
 #include "runtime/system/files.h"
 
 namespace wz {
+namespace {
+
+void callAll(HandleList<Callback>& listeners) {
+  listeners.forEach([](const Callback& listener, const Handle&) { listener(); });
+}
+
+}  // namespace
 
 // Kept out of the header, which nearly every file includes.
 struct Runtime::Systems {
@@ -21,6 +29,7 @@ struct Runtime::Systems {
         date(def.date),
         startTimeInSeconds(def.timeInSeconds),
         files(def.folders),
+        art(runtime),
         mixer(runtime),
         timers(runtime),
         tweens(runtime),
@@ -30,10 +39,12 @@ struct Runtime::Systems {
   Date date;
   std::int64_t startTimeInSeconds;
   Files files;
+  ArtLibrary art;
   Mixer mixer;
   Physics physics;
   Timers timers;
   Tweens tweens;
+  HandleList<Callback> spriteSteps;
   HandleList<Callback> frameListeners;
   HandleList<std::function<void(SystemEvent)>> systemListeners;
   Group stage;
@@ -59,13 +70,19 @@ void Runtime::tick() {
   physics().step();
   timers().tick();
   tweens().tick();
+  callAll(systems_->spriteSteps);
   mixer().tick();
-  systems_->frameListeners.forEach([](const Callback& listener, const Handle&) { listener(); });
+  callAll(systems_->frameListeners);
   emptyGraveyard();
+  art().tick();
 }
 
 Handle Runtime::onFrame(const Owner& owner, Callback listener) {
   return systems_->frameListeners.add(owner, std::move(listener));
+}
+
+Handle Runtime::onSpriteStep(const Owner& owner, Callback listener) {
+  return systems_->spriteSteps.add(owner, std::move(listener));
 }
 
 Handle Runtime::onSystem(const Owner& owner, std::function<void(SystemEvent)> listener) {
@@ -86,6 +103,7 @@ const Date& Runtime::date() const { return systems_->date; }
 std::int64_t Runtime::timeInSeconds() const { return systems_->startTimeInSeconds + now() / 1s; }
 
 Group& Runtime::stage() const { return systems_->stage; }
+ArtLibrary& Runtime::art() const { return systems_->art; }
 Files& Runtime::files() const { return systems_->files; }
 Input& Runtime::input() const { return systems_->input; }
 Mixer& Runtime::mixer() const { return systems_->mixer; }

@@ -13,6 +13,7 @@
 
 namespace wz {
 
+class ArtLibrary;
 class Files;
 class Group;
 class Input;
@@ -44,6 +45,8 @@ class Runtime {
 
   // Called at the end of every tick, oldest listener first.
   Handle onFrame(const Owner& owner, Callback listener);
+  // Called in the sprite step of every tick; this is how a playing sprite is advanced.
+  Handle onSpriteStep(const Owner& owner, Callback listener);
   Handle onSystem(const Owner& owner, std::function<void(SystemEvent)> listener);
   void sendSystemEvent(SystemEvent event);
 
@@ -64,6 +67,7 @@ class Runtime {
   Random& random() { return random_; }
   const Screen& screen() const { return screen_; }
   Group& stage() const;
+  ArtLibrary& art() const;
   Files& files() const;
   Input& input() const;
   Mixer& mixer() const;

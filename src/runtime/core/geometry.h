@@ -45,6 +45,8 @@ struct Bounds {
   constexpr float height() const { return yMax - yMin; }
   constexpr Vec2 size() const { return {width(), height()}; }
   constexpr Vec2 centre() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
+  // The point that lies these fractions of the way across and down.
+  constexpr Vec2 pointAt(Vec2 at) const { return {xMin + width() * at.x, yMin + height() * at.y}; }
   constexpr bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
   constexpr bool overlaps(const Bounds& b) const {
     return xMin <= b.xMax && b.xMin <= xMax && yMin <= b.yMax && b.yMin <= yMax;
@@ -52,6 +54,11 @@ struct Bounds {
   constexpr Bounds joined(const Bounds& b) const {
     return {std::min(xMin, b.xMin), std::min(yMin, b.yMin), std::max(xMax, b.xMax), std::max(yMax, b.yMax)};
   }
+  // Its width or height is negative when the two do not overlap.
+  constexpr Bounds within(const Bounds& b) const {
+    return {std::max(xMin, b.xMin), std::max(yMin, b.yMin), std::min(xMax, b.xMax), std::min(yMax, b.yMax)};
+  }
+  constexpr Bounds grownBy(float margin) const { return {xMin - margin, yMin - margin, xMax + margin, yMax + margin}; }
   constexpr bool operator==(const Bounds&) const = default;
 };
 

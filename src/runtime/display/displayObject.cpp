@@ -1,5 +1,6 @@
 #include "runtime/display/displayObject.h"
 
+#include "runtime/display/artLibrary.h"
 #include "runtime/display/group.h"
 #include "runtime/runtime.h"
 
@@ -9,6 +10,9 @@ namespace {
 // Nothing glides or spins this far in one tick, so such a change is a jump even when nobody said so.
 constexpr float kLongestGlide = 600;
 constexpr float kWidestTurnDeg = 170;
+
+// A mask whose image is missing hides nothing.
+constexpr Vec2 kMissingMaskSize{1e6f, 1e6f};
 
 float drawnScale(float before, float now, float progress) {
   const bool mirrored = before * now < 0;
@@ -106,8 +110,9 @@ Affine DisplayObject::toContent() const {
   return transform;
 }
 
-Mask& DisplayObject::setMask(Mask mask) {
-  mask_ = std::make_unique<Mask>(std::move(mask));
+Mask& DisplayObject::setMask(std::string_view path) {
+  const PicturePtr picture = runtime_.art().picture(path);
+  mask_ = std::make_unique<Mask>(Mask{picture, picture->texture ? picture->size : kMissingMaskSize});
   return *mask_;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/color.h"
@@ -17,7 +18,9 @@ namespace wz {
 
 class Body;
 class Group;
+class Painter;
 class Runtime;
+struct Picture;
 
 // The first argument of every display object's constructor. Only `Group::add` makes one, so every object has a parent
 // that owns it, and is in the tree before its own constructor runs.
@@ -35,7 +38,7 @@ class Spawn {
 
 // A grey-scale image that shows its object where it is white; all outside it is hidden and takes no touches.
 struct Mask {
-  std::string path;
+  std::shared_ptr<const Picture> picture;
   Vec2 size;
   Pose pose;  // of the image's centre, in the object's own coordinates
 };
@@ -127,8 +130,12 @@ class DisplayObject : public Owner {
 
   // Null without a mask.
   Mask* mask() const { return mask_.get(); }
-  Mask& setMask(Mask mask);
+  // Centres an image of the resource folder on the object's position; place it through the answer's `pose`.
+  Mask& setMask(std::string_view path);
   void clearMask() { mask_.reset(); }
+
+  // Draws the object in its own coordinates. Must change nothing that the game can see.
+  virtual void paint(Painter&) const {}
 
   // ---- Touch
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/render/painter.h"
+
 namespace wz {
 
 Group::~Group() {
@@ -48,6 +50,10 @@ std::optional<Bounds> Group::boundsOfLeaves(const Affine& transform) const {
     if (bounds) all = all ? all->joined(*bounds) : *bounds;
   }
   return all;
+}
+
+void Group::paint(Painter& painter) const {
+  for (const auto& child : children_) painter.paintTree(*child);
 }
 
 void Group::adopt(std::unique_ptr<DisplayObject> child, int index) {

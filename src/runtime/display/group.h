@@ -50,6 +50,8 @@ class Group : public DisplayObject {
   Bounds localBounds() const override { return boundsUnder({}); }
   Bounds boundsUnder(const Affine& transform) const override;
 
+  void paint(Painter& painter) const override;
+
  private:
   friend class DisplayObject;
 

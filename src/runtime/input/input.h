@@ -28,6 +28,10 @@ class Input {
   // The newest listener hears a key first.
   Handle onKey(const Owner& owner, KeyHandler handler) { return keyHandlers_.add(owner, std::move(handler)); }
 
+  // The same for a text field; while it listens, the window lets the system compose text.
+  Handle onTyping(const Owner& owner, KeyHandler handler) { return typing_ = onKey(owner, std::move(handler)); }
+  bool isTyping() const { return typing_.active(); }
+
   // The listening objects under a point, in the order they would hear of a touch or a tap there.
   std::vector<Ref<DisplayObject>> listenersAt(Vec2 position) const;
 
@@ -57,6 +61,7 @@ class Input {
   std::vector<std::variant<QueuedTouch, KeyEvent>> queue_;
   std::map<int, Finger> fingers_;
   HandleList<KeyHandler> keyHandlers_;
+  Handle typing_;
 };
 
 }  // namespace wz

@@ -1,0 +1,131 @@
+#include "runtime/display/artLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/display/emitterDescription.h"
+#include "runtime/render/textureSource.h"
+#include "runtime/runtime.h"
+
+namespace wz {
+namespace {
+
+// Seldom enough that a short-lived picture, such as a bubble, is not loaded afresh for each one.
+constexpr int kTicksBetweenSweeps = 4 * kTicksPerSecond;
+
+// Not zero, so that whatever is scaled or given a body by a picture's size stays sound.
+constexpr Vec2 kMissingPictureSize{32, 32};
+
+struct ImageFile {
+  std::shared_ptr<const TextureSource> texture;
+  Vec2 fullSize;
+  Vec2 textureSize;
+  bool halfSize = false;
+};
+
+PicturePtr missingPicture() { return std::make_shared<Picture>(Picture{.size = kMissingPictureSize}); }
+
+std::string_view stemOf(std::string_view path) { return path.substr(0, path.rfind('.')); }
+
+std::string halfSizePath(std::string_view path) {
+  return std::string(path).insert(stemOf(path).size(), "-x05");
+}
+
+std::optional<ImageFile> findImageFile(Runtime& runtime, std::string_view path, Folder folder) {
+  const std::string file = runtime.files().path(path, folder);
+  const std::optional<PixelSize> size = readImageSize(file);
+  if (!size) {
+    runtime.log().print("ERROR: the image {} is missing or unreadable", path);
+    return std::nullopt;
+  }
+  if (runtime.screen().halfSizeArt) {
+    const std::string halfFile = runtime.files().path(halfSizePath(path), folder);
+    if (const std::optional<PixelSize> halfSize = readImageSize(halfFile)) {
+      return ImageFile{std::make_shared<FileTexture>(halfFile), toVec2(*size), toVec2(*halfSize), true};
+    }
+  }
+  return ImageFile{std::make_shared<FileTexture>(file), toVec2(*size), toVec2(*size)};
+}
+
+Bounds fractionsOf(Vec2 whole, Vec2 corner, Vec2 size) {
+  return {corner.x / whole.x, corner.y / whole.y, (corner.x + size.x) / whole.x, (corner.y + size.y) / whole.y};
+}
+
+ImageSheet::Frame readFrame(const nlohmann::json& entry, const ImageFile& image) {
+  const auto pair = [&](const char* x, const char* y) { return Vec2{entry.at(x), entry.at(y)}; };
+  const Vec2 corner = pair("x", "y");
+  const Vec2 stored = pair("width", "height");
+  const Vec2 size = pair("sourceWidth", "sourceHeight");
+  const Bounds uv = image.halfSize
+                        ? fractionsOf(image.textureSize, corner / 2, {std::ceil(stored.x / 2), std::ceil(stored.y / 2)})
+                        : fractionsOf(image.textureSize, corner, stored);
+  return {entry.at("name"), {size, image.texture, uv, fractionsOf(size, pair("sourceX", "sourceY"), stored)}};
+}
+
+template <class Shelf, class Load>
+auto findOrLoad(Shelf& shelf, std::string_view path, Load load) {
+  auto found = shelf.find(path);
+  if (found == shelf.end()) found = shelf.emplace(path, load()).first;
+  return found->second;
+}
+
+}  // namespace
+
+PicturePtr ArtLibrary::picture(std::string_view path, Folder folder) {
+  // A file outside the resources may be written again under the same name.
+  if (folder != Folder::resources) return loadPicture(path, folder);
+  return findOrLoad(pictures_, path, [&] { return loadPicture(path, folder); });
+}
+
+SheetPtr ArtLibrary::sheet(std::string_view path) {
+  return findOrLoad(sheets_, path, [&] { return loadSheet(path); });
+}
+
+PicturePtr ArtLibrary::frame(const SheetPtr& sheet, std::string_view frameName) {
+  if (const Picture* picture = sheet->find(frameName)) return {sheet, picture};
+  runtime_.log().print("ERROR: In {} there is no sprite frame named\t{}", sheet->path(), frameName);
+  return missingPicture();
+}
+
+std::shared_ptr<const EmitterDescription> ArtLibrary::emitter(std::string_view path) {
+  return findOrLoad(emitters_, path, [&] { return loadEmitter(path); });
+}
+
+void ArtLibrary::tick() {
+  if (runtime_.tickCount() % kTicksBetweenSweeps != 0) return;
+  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  std::erase_if(emitters_, unused);  // first, since they hold pictures
+  std::erase_if(pictures_, unused);
+  std::erase_if(sheets_, unused);
+}
+
+PicturePtr ArtLibrary::loadPicture(std::string_view path, Folder folder) const {
+  const std::optional<ImageFile> image = findImageFile(runtime_, path, folder);
+  return image ? std::make_shared<Picture>(Picture{image->fullSize, image->texture}) : missingPicture();
+}
+
+SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
+  std::vector<ImageSheet::Frame> frames;
+  if (const std::optional<ImageFile> image = findImageFile(runtime_, path, Folder::resources)) {
+    const std::string tablePath = std::string(stemOf(path)) + ".sheet.json";
+    try {
+      const auto table = nlohmann::json::parse(runtime_.files().read(tablePath).value_or(""));
+      for (const auto& entry : table.at("frames")) frames.push_back(readFrame(entry, *image));
+    } catch (const nlohmann::json::exception& error) {
+      runtime_.log().print("ERROR: the frame table {} is missing or broken: {}", tablePath, error.what());
+    }
+  }
+  return std::make_shared<ImageSheet>(std::string(path), std::move(frames));
+}
+
+std::shared_ptr<const EmitterDescription> ArtLibrary::loadEmitter(std::string_view path) {
+  try {
+    const std::optional<std::string> text = runtime_.files().read(path);
+    if (!text) throw std::invalid_argument("there is no such file");
+    return std::make_shared<EmitterDescription>(EmitterDescription::parse(*text, *this));
+  } catch (const std::exception& error) {
+    runtime_.log().print("ERROR: the emitter {} cannot be used: {}", path, error.what());
+    return std::make_shared<EmitterDescription>();
+  }
+}
+
+}  // namespace wz

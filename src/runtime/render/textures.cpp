@@ -1,0 +1,85 @@
+#include "runtime/render/textures.h"
+
+#include <GLES3/gl3.h>
+
+#include <deque>
+#include <future>
+
+#include "runtime/render/drawList.h"
+#include "runtime/render/textureSource.h"
+
+namespace wz {
+namespace {
+
+// A new scene needs dozens of files at once. More decoders than this would only add to the peak of memory.
+constexpr std::size_t kDecodersAtOnce = 4;
+
+GLuint upload(const Pixels& pixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
+  return name;
+}
+
+}  // namespace
+
+Textures::Textures() : white_(upload(Pixels({1, 1}, {255, 255, 255, 255}))) {}
+
+Textures::~Textures() {
+  for (const auto& [source, entry] : entries_) glDeleteTextures(1, &entry.name);
+  glDeleteTextures(1, &white_);
+}
+
+std::vector<std::string> Textures::prepare(const DrawList& list) {
+  // First, because a new source may have taken the address of an old one.
+  freeOrphans();
+
+  const std::vector<const TextureSource*> missing = enterMissing(list);
+  std::vector<std::string> failed;
+  std::deque<std::future<Pixels>> decoding;
+  auto next = missing.begin();
+  for (const TextureSource* source : missing) {
+    while (next != missing.end() && decoding.size() < kDecodersAtOnce) {
+      decoding.push_back(std::async(std::launch::async, &TextureSource::decode, *next++));
+    }
+    Pixels pixels = decoding.front().get();
+    decoding.pop_front();
+    if (pixels.empty()) {
+      failed.push_back(source->name());
+      pixels = Pixels({1, 1});
+    }
+    entries_[source].name = upload(pixels);
+  }
+  return failed;
+}
+
+unsigned Textures::nameOf(const TextureSource* source) const { return source ? entries_.at(source).name : white_; }
+
+void Textures::freeOrphans() {
+  std::erase_if(entries_, [](const auto& item) {
+    const Entry& entry = item.second;
+    if (!entry.source.expired()) return false;
+    glDeleteTextures(1, &entry.name);
+    return true;
+  });
+}
+
+std::vector<const TextureSource*> Textures::enterMissing(const DrawList& list) {
+  std::vector<const TextureSource*> missing;
+  const auto need = [&](const TextureSource* source) {
+    if (source && entries_.try_emplace(source, Entry{source->weak_from_this()}).second) missing.push_back(source);
+  };
+  for (const Batch& batch : list.batches()) {
+    for (const TextureSource* texture : batch.textures) need(texture);
+    for (const TextureSource* mask : batch.state.masks) need(mask);
+  }
+  return missing;
+}
+
+}  // namespace wz
