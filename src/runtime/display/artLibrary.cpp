@@ -26,9 +26,7 @@ PicturePtr missingPicture() { return std::make_shared<Picture>(Picture{.size = k
 
 std::string_view stemOf(std::string_view path) { return path.substr(0, path.rfind('.')); }
 
-std::string halfSizePath(std::string_view path) {
-  return std::string(path).insert(stemOf(path).size(), "-x05");
-}
+std::string halfSizePath(std::string_view path) { return std::string(path).insert(stemOf(path).size(), "-x05"); }
 
 std::optional<ImageFile> findImageFile(Runtime& runtime, std::string_view path, Folder folder) {
   const std::string file = runtime.files().path(path, folder);

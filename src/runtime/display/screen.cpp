@@ -16,7 +16,7 @@ float displayScale(PixelSize size) {
 Screen Screen::fit(PixelSize window, PixelSize monitor) {
   const Bounds visible = Bounds::around(kContentSize / 2, toVec2(window) / displayScale(window));
   return {.window = window,
- .visible = visible,
+          .visible = visible,
           .safe = visible,
           .pixelWidth = std::min(window.width, window.height),
           .pixelHeight = std::max(window.width, window.height),

@@ -24,7 +24,7 @@ struct Screen {
   Bounds viewportIn(PixelSize resized) const;
   Vec2 pixelToContent(Vec2 pixel, PixelSize resized) const;
 
-  PixelSize window;  // at the start
+  PixelSize window;     // at the start
   Bounds visible;       // in content units; reaches beyond the content area on two opposite sides
   Bounds safe;          // what no notch or rounded corner hides
   int pixelWidth = 0;   // the screen's short side

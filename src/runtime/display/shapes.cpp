@@ -62,7 +62,8 @@ std::array<Ring, 4> strokeProfile(float width, const Color& color, float pixel) 
 
 void Shape::paintStroke(Painter& painter, float cornerRadius) const {
   if (strokeWidth_ <= 0) return;
-  paintRings(painter, localBounds(), cornerRadius, strokeProfile(strokeWidth_, strokeColor_, 1 / painter.pixelsPerUnit()));
+  paintRings(painter, localBounds(), cornerRadius,
+             strokeProfile(strokeWidth_, strokeColor_, 1 / painter.pixelsPerUnit()));
 }
 
 void Rect::paint(Painter& painter) const {

@@ -72,8 +72,7 @@ void DrawList::forEachCell(const Bounds& bounds, Visit visit) {
   }
 }
 
-std::size_t DrawList::batchFor(const DrawState& state, const TextureSource* texture, float area,
-                               std::size_t earliest) {
+std::size_t DrawList::batchFor(const DrawState& state, const TextureSource* texture, float area, std::size_t earliest) {
   for (std::size_t i = earliest; i < batches_.size(); ++i) {
     if (accepts(batches_[i], state, texture, area)) return i;
   }

@@ -62,7 +62,7 @@ class DrawList {
 
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
-  std::array<std::uint32_t, kCells * kCells> topBatch_ = {};  // for each cell, the last batch that draws in it
+  std::array<std::uint32_t, kCells* kCells> topBatch_ = {};  // for each cell, the last batch that draws in it
 };
 
 }  // namespace wz

@@ -78,7 +78,8 @@ int TextLayout::missingGlyphs() const { return pango_layout_get_unknown_glyphs_c
 Bounds TextLayout::inkBox() const {
   PangoRectangle ink;
   pango_layout_get_extents(layout_.get(), &ink, nullptr);
-  return Bounds{toUnits(ink.x), toUnits(ink.y), toUnits(ink.x + ink.width), toUnits(ink.y + ink.height)}.grownBy(kInkMargin);
+  return Bounds{toUnits(ink.x), toUnits(ink.y), toUnits(ink.x + ink.width), toUnits(ink.y + ink.height)}.grownBy(
+      kInkMargin);
 }
 
 float TextLayout::cursorX(std::size_t byte) const {
