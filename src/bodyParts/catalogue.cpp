@@ -36,12 +36,12 @@ const TypeRow& rowOf(PartType type) { return kTypes[static_cast<int>(type)]; }
 
 bool MouthTraits::misses(MouthShape shape) const { return std::ranges::find(missing, shape) != missing.end(); }
 
-const std::optional<PartPlacement>& BodyPartEntry::inPose(Pose pose) const {
-  if (pose == Pose::back) return back;
-  return pose == Pose::round ? round : oval;
+const std::optional<PartPlacement>& BodyPartEntry::inPose(PartPose pose) const {
+  if (pose == PartPose::back) return back;
+  return pose == PartPose::round ? round : oval;
 }
 
-PartPlacement BodyPartEntry::placement(std::optional<Pose> pose) const {
+PartPlacement BodyPartEntry::placement(std::optional<PartPose> pose) const {
   if (properties) return *properties;
   return pose ? inPose(*pose).value_or(PartPlacement{}) : PartPlacement{};
 }

@@ -20,8 +20,8 @@ inline constexpr std::array kWearableTypes{PartType::bodies, PartType::hair, Par
 enum class PropSlot { glasses, mouth, nose };
 
 // Behind the body (hair only), rolled up, standing: in drawing order.
-enum class Pose { back, round, oval };
-inline constexpr std::array kPoses{Pose::back, Pose::round, Pose::oval};
+enum class PartPose { back, round, oval };
+inline constexpr std::array kPartPoses{PartPose::back, PartPose::round, PartPose::oval};
 
 // The body of a new character. Every profile has won it.
 inline constexpr std::string_view kDefaultBody = "cyan";
@@ -36,9 +36,9 @@ struct BodyPartEntry {
   std::optional<PartPlacement> oval{}, round{}, back{};  // hair has a sprite for exactly the poses it places
   MouthTraits traits{};                                  // mouths and mouth props
 
-  const std::optional<PartPlacement>& inPose(Pose pose) const;
+  const std::optional<PartPlacement>& inPose(PartPose pose) const;
   // `properties` when present, else the pose's own placement, else an empty one.
-  PartPlacement placement(std::optional<Pose> pose = {}) const;
+  PartPlacement placement(std::optional<PartPose> pose = {}) const;
 };
 
 // A type's entries in catalogue order. The mouth catalogue is the plain mouths, the default one first, followed by the

@@ -17,7 +17,7 @@ std::string_view partSheetName(PartType type) {
   return partTypeName(type == PartType::mouths ? PartType::props : type);
 }
 
-std::string partFrameName(PartType type, std::string_view id, std::optional<Pose> pose) {
+std::string partFrameName(PartType type, std::string_view id, std::optional<PartPose> pose) {
   const std::string name = joined(type == PartType::mouths ? partSheetName(type) : partTypeName(type), id);
   return pose ? joined(name, kPoseNames[static_cast<int>(*pose)]) : name;
 }

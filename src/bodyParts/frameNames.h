@@ -15,7 +15,7 @@ inline constexpr std::string_view kTongueFrame = "props_tongue";
 std::string_view partSheetName(PartType type);
 
 // "hats_cook_round", or without a pose "legs_black". A mouth prop on its own is asked for in the round pose.
-std::string partFrameName(PartType type, std::string_view id, std::optional<Pose> pose = {});
+std::string partFrameName(PartType type, std::string_view id, std::optional<PartPose> pose = {});
 
 // The entry that draws a shape of a mouth: the mouth itself, or the default mouth when it misses the shape.
 const BodyPartEntry& mouthShapeSource(const BodyPartEntry& mouth, MouthShape shape);

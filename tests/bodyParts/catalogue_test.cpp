@@ -24,8 +24,8 @@ Names framesOf(PartType type, const BodyPartEntry& entry) {
   } else if (type == PartType::legs || type == PartType::props) {
     if (entry.propSub != PropSlot::mouth) names.push_back(partFrameName(type, entry.id));
   } else {
-    for (Pose pose : kPoses) {
-      const bool drawn = type == PartType::hair ? entry.inPose(pose).has_value() : pose != Pose::back;
+    for (PartPose pose : kPartPoses) {
+      const bool drawn = type == PartType::hair ? entry.inPose(pose).has_value() : pose != PartPose::back;
       if (drawn) names.push_back(partFrameName(type, entry.id, pose));
     }
   }
