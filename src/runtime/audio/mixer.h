@@ -66,6 +66,7 @@ class Mixer {
 
   // Keeps channels 1 to `count` for the plays that name them, and answers how many it reserved.
   int reserveChannels(int count);
+  int numReserved() const { return numReserved_; }
   // Answers the channel, or 0 when the sound is null or the channel (or every channel) is busy.
   int play(const SoundHandle& sound, PlayOptions options = {});
   // Reports the completion before it returns.

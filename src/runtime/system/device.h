@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct DeviceInfo {
   Store store = Store::none;
   bool isSimulator = false;
   Locale locale = {};
+  std::function<void()> showReviewPrompt = {};  // the store's; empty on a device without one
 };
 
 // This computer, with the language of the user's session.

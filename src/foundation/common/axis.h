@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wz {
+
+enum class Axis { x, y };
+
+}  // namespace wz
