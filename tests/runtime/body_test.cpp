@@ -3,6 +3,7 @@
 
 #include "physicsFixture.h"
 #include "runtime/physics/collision.h"
+#include "runtime/physics/drawMode.h"
 #include "runtime/physics/joints.h"
 
 namespace wz {
@@ -133,6 +134,21 @@ TEST_F(BodyTest, StopRemovesAllBodiesAndJoints) {
   EXPECT_EQ(crate.body(), nullptr);
   EXPECT_FALSE(joint);
   EXPECT_EQ(physics.numBodies(), 0);
+}
+
+TEST_F(BodyTest, TheHybridDrawModeOutlinesBodiesWhereTheyAreSeen) {
+  setDrawMode(runtime, DrawMode::hybrid);
+  auto& camera = stage.add<Group>();
+  camera.setX(1000);
+  camera.insert(wall({100, 300}, {200, 40}));
+  tick(2);
+  const Bounds drawn = stage.child(1).contentBounds();
+  EXPECT_NEAR((drawn.centre() - Vec2{1100, 300}).length(), 0, 0.01);
+  EXPECT_NEAR((drawn.size() - Vec2{200, 40}).length(), 0, 0.01);
+
+  setDrawMode(runtime, DrawMode::normal);
+  tick();
+  EXPECT_EQ(stage.numChildren(), 1);
 }
 
 TEST_F(CollisionTest, AListenerSeesTheSpeedBeforeTheImpactAndBreaksAJoint) {

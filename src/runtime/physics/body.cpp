@@ -114,6 +114,7 @@ Body::Motion Body::motion() const {
 
 bool Body::isStatic() const { return body_->GetType() == b2_staticBody; }
 float Body::mass() const { return body_->GetMass(); }
+std::vector<Outline> Body::outlines() const { return outlinesOf(*body_); }
 
 Vec2 Body::linearVelocity() const { return (beforeImpact_ && !velocityWritten_ ? *beforeImpact_ : motion()).velocity; }
 float Body::angularVelocity() const { return (beforeImpact_ && !spinWritten_ ? *beforeImpact_ : motion()).spin; }

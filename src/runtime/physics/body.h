@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "runtime/core/geometry.h"
 #include "runtime/display/attachment.h"
@@ -31,6 +32,8 @@ class Body : public Attachment, private TransformListener {
   bool isStatic() const;
   // In kg. A dynamic body without density weighs 1.
   float mass() const;
+  // The shapes as the simulation has them, in the object's own coordinates; a circle comes as a polygon.
+  std::vector<Outline> outlines() const;
 
   // Inside a collision listener, the two bodies that met answer their velocities from before the impact.
   Vec2 linearVelocity() const;

@@ -14,6 +14,8 @@ namespace {
 constexpr float kMergeDistanceMetres = 0.5f * b2_linearSlop;
 constexpr float kMinAreaSquareMetres = kMergeDistanceMetres * kMergeDistanceMetres / 2;
 
+constexpr int kCornersOfACircle = 24;
+
 using Corners = std::vector<b2Vec2>;
 
 Corners distinctCorners(const Outline& outline) {
@@ -61,6 +63,19 @@ Outline outlineOf(const Bounds& box) {
   return {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}};
 }
 
+Outline outlineOf(const b2Shape& shape) {
+  Outline outline;
+  if (shape.GetType() == b2Shape::e_circle) {
+    for (int i = 0; i < kCornersOfACircle; ++i) {
+      outline.push_back(toUnits(shape.m_radius * b2Rot(2 * kPi * static_cast<float>(i) / kCornersOfACircle).GetXAxis()));
+    }
+  } else {
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    for (int i = 0; i < polygon.m_count; ++i) outline.push_back(toUnits(polygon.m_vertices[i]));
+  }
+  return outline;
+}
+
 }  // namespace
 
 void replaceFixtures(b2Body& body, const BodyDef& def, const Bounds& bounds) {
@@ -85,6 +100,14 @@ void replaceFixtures(b2Body& body, const BodyDef& def, const Bounds& bounds) {
       addOutline(body, fixture, outlineOf(bounds));
     }
   }
+}
+
+std::vector<Outline> outlinesOf(const b2Body& body) {
+  std::vector<Outline> outlines;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    outlines.push_back(outlineOf(*fixture->GetShape()));
+  }
+  return outlines;
 }
 
 int partIndexOf(b2Fixture& fixture) { return static_cast<int>(fixture.GetUserData().pointer); }

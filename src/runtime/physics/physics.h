@@ -47,14 +47,13 @@ class Physics {
   // the ray starts in, or leaves the surface of, is not hit.
   std::vector<RayHit> rayCast(Vec2 from, Vec2 to) const;
 
+  std::vector<Body*> bodies() const;
   int numBodies() const;
   int numJoints() const;
   JointList& joints() { return *joints_; }
 
  private:
   friend class Body;
-
-  std::vector<Body*> bodies() const;
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<JointList> joints_;
