@@ -142,13 +142,14 @@ TEST_F(BodyTest, TheHybridDrawModeOutlinesBodiesWhereTheyAreSeen) {
   camera.setX(1000);
   camera.insert(wall({100, 300}, {200, 40}));
   tick(2);
-  const Bounds drawn = stage.child(1).contentBounds();
+  const Ref<DisplayObject> overlay = stage.child(stage.numChildren() - 1);
+  const Bounds drawn = overlay->contentBounds();
   EXPECT_NEAR((drawn.centre() - Vec2{1100, 300}).length(), 0, 0.01);
   EXPECT_NEAR((drawn.size() - Vec2{200, 40}).length(), 0, 0.01);
 
   setDrawMode(runtime, DrawMode::normal);
   tick();
-  EXPECT_EQ(stage.numChildren(), 1);
+  EXPECT_FALSE(overlay);
 }
 
 TEST_F(CollisionTest, AListenerSeesTheSpeedBeforeTheImpactAndBreaksAJoint) {

@@ -67,7 +67,8 @@ Outline outlineOf(const b2Shape& shape) {
   Outline outline;
   if (shape.GetType() == b2Shape::e_circle) {
     for (int i = 0; i < kCornersOfACircle; ++i) {
-      outline.push_back(toUnits(shape.m_radius * b2Rot(2 * kPi * static_cast<float>(i) / kCornersOfACircle).GetXAxis()));
+      outline.push_back(
+          toUnits(shape.m_radius * b2Rot(2 * kPi * static_cast<float>(i) / kCornersOfACircle).GetXAxis()));
     }
   } else {
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
