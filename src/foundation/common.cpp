@@ -25,6 +25,7 @@ Common::Common(Runtime& runtime, Build build)
       screen(runtime.screen()),
       language(runtime.files(), runtime.log(), settings) {
   if (settings.printsEnabled) runtime.log().setDebugEnabled(true);
+  setDrawMode(runtime, settings.drawMode);
 }
 
 void Common::askForReview() const {

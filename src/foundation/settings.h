@@ -8,6 +8,7 @@
 
 #include "foundation/collectibleKind.h"
 #include "foundation/difficulty.h"
+#include "runtime/physics/drawMode.h"
 #include "runtime/system/date.h"
 #include "runtime/system/device.h"
 
@@ -72,6 +73,7 @@ class Settings {
   bool cheatGate = false;       // gates stand open, and a touch on one enters it
   bool displayChapterLevel = false;
   bool bordersVisible = false;
+  DrawMode drawMode = DrawMode::normal;
   bool testQuickCroc = false;  // crocodiles fall asleep at once
 
  private:
