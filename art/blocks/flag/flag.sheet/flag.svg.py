@@ -23,7 +23,7 @@ def pennant(phase):
     alongs = [i / SLICES for i in range(SLICES + 1)]
     edge = ([point(a, -1, phase) for a in alongs] + [point(NOTCH_FROM, 0, phase)]
             + [point(a, 1, phase) for a in reversed(alongs)])
-    greys = [round(232 + 23 * cos(ripple(a, phase))) for a in alongs]
+    greys = [round(242 + 13 * cos(ripple(a, phase))) for a in alongs]
     folds = "".join(f'<stop offset="{a:.2f}" stop-color="rgb({g},{g},{g})"/>' for a, g in zip(alongs, greys))
     return "M" + " ".join(edge) + "Z", folds
 

@@ -9,7 +9,7 @@ VELVET, GOLD = "#40206b", "#ffd35c"
 
 def hanging(bottom):
     loops = "".join(f'<rect x="{x}" y="16" width="49" height="50" rx="10" fill="#6a3f9e"/>'
-                    f'<circle cx="{x + 24.5}" cy="52" r="6" fill="{GOLD}"/>' for x in range(LEFT, RIGHT, 101))
+                    f'<circle cx="{x + 24.5}" cy="52" r="6" fill="{GOLD}"/>' for x in range(LEFT + 22, RIGHT - 49, 90))
     return (f'<rect x="{LEFT}" y="{TOP}" width="{WIDTH}" height="{bottom - TOP}" fill="url(#folds)"/>'
             f'<path d="M{LEFT + 6} {bottom}V{TOP + 6}H{RIGHT - 6}V{bottom}" fill="none" stroke="{GOLD}" stroke-width="12"/>'
             f'<path d="M{LEFT + 24} {TOP + 36}V{bottom}M{RIGHT - 24} {TOP + 36}V{bottom}" stroke="#e09a2f" '
@@ -19,7 +19,7 @@ def hanging(bottom):
 def roll(bottom, thickness):
     top = bottom - thickness
     bands = "".join(f'<rect x="{x}" y="{top}" width="12" height="{thickness}" fill="{GOLD}"/>' for x in (LEFT, RIGHT - 12))
-    return (f'<rect x="17" y="{top}" width="488" height="{thickness}" rx="16" fill="url(#rolled)"/>{bands}')
+    return f'<rect x="17" y="{top}" width="488" height="{thickness}" rx="16" fill="url(#rolled)"/>{bands}'
 
 
 def tails():
