@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/pictures/pictures.h"
+#include "bake/sounds/sounds.h"
 
 namespace wz::bake {
 namespace {
@@ -45,8 +46,9 @@ class JobFinder {
   }
 
   void addSource(const fs::path& source, const std::string& parts) {
-    const fs::path kind = source.extension();
-    if (kind == ".sheet") {
+    if (isSoundSource(source)) {
+      add(source, WZ_SOUND_CODE_HASH, [source] { return bakeSounds(source); });
+    } else if (source.extension() == ".sheet") {
       std::vector<fs::path> drawings = entriesOf(source);
       std::erase_if(drawings, [](const fs::path& file) { return isPart(file) || file.extension() == ".md"; });
       const bool scripted = std::any_of(drawings.begin(), drawings.end(), isScript);
