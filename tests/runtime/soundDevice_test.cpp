@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "runtime/audio/mp3.h"
+#include "runtime/audio/soundFile.h"
 #include "runtime/audio/soundOutput.h"
 #include "runtime/system/files.h"
 #include "support/runtime/scratchFolder.h"
@@ -56,8 +56,8 @@ class SoundDeviceTest : public testing::Test {
 
 TEST_F(SoundDeviceTest, ALoopHasNoGap) {
   const std::string path = tone(44100);
-  EXPECT_EQ(mp3Length(path), 200ms);
-  const Samples once = decodeMp3(path).samples;
+  EXPECT_EQ(soundFileLength(path), 200ms);
+  const Samples once = decodeSoundFile(path).samples;
   ASSERT_EQ(once.size(), 2u * 44100 / 5);
 
   const auto device = openSoundDevice();

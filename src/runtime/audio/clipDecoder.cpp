@@ -2,7 +2,7 @@
 
 #include <SDL_audio.h>
 
-#include "runtime/audio/mp3.h"
+#include "runtime/audio/soundFile.h"
 
 namespace wz {
 namespace {
@@ -55,7 +55,7 @@ void ClipDecoder::run(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     const std::shared_ptr<DecodedClip> clip = next(stop);
     if (!clip || clip->ready) continue;
-    clip->samples = resampled(decodeMp3(clip->path), framesPerSecond_);
+    clip->samples = resampled(decodeSoundFile(clip->path), framesPerSecond_);
     clip->ready = true;
   }
 }

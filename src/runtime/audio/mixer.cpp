@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "runtime/audio/mp3.h"
+#include "runtime/audio/soundFile.h"
 #include "runtime/audio/soundOutput.h"
 #include "runtime/runtime.h"
 #include "runtime/system/files.h"
@@ -48,7 +48,7 @@ void Mixer::tick() {
 SoundHandle Mixer::load(std::string_view name) {
   auto found = cache_.find(name);
   if (found == cache_.end()) {
-    found = cache_.emplace(name, CacheEntry{mp3Length(runtime_.files().path(name)), {}}).first;
+    found = cache_.emplace(name, CacheEntry{soundFileLength(runtime_.files().path(name)), {}}).first;
     if (!found->second.length) missingFiles_.emplace_back(name);
   }
   CacheEntry& entry = found->second;

@@ -59,7 +59,7 @@ class Mixer {
   // Advances the fades and reports the plays that have ended.
   void tick();
 
-  // An MP3 of the resource folder; cheap to call again. Null when it is missing or unreadable.
+  // An MP3 or WAV of the resource folder; cheap to call again. Null when it is missing or unreadable.
   SoundHandle load(std::string_view name);
   // The names that load() could not read, each once.
   const std::vector<std::string>& missingFiles() const { return missingFiles_; }

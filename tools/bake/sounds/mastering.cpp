@@ -11,6 +11,7 @@ namespace {
 constexpr float kCeilingDb = -3;     // leaves room for the encoder's overshoot and for a second sound
 constexpr float kInaudibleDb = -54;  // below the peak
 constexpr float kFadeOutSeconds = 0.02f;
+constexpr float kLoopLeadSeconds = 0.02f;  // at most
 constexpr float kRumbleHertz = 40;
 
 // Eight echoes that feed one another, each losing its treble first.
@@ -53,9 +54,19 @@ void addRoom(Samples& samples, const Mastering& mastering, size_t channel) {
   mixInto(samples, wet, 0, mastering.room * rmsOf(samples) / rmsOf(wet));
 }
 
-void foldIntoLoop(Samples& samples, size_t length) {
-  for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
-  samples.resize(length);
+void foldIntoLoop(std::vector<Samples>& channels, size_t length) {
+  for (Samples& samples : channels) {
+    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
+    samples.resize(length);
+  }
+
+  // The first time round, a loop starts from silence; so it begins a moment early, where the wave crosses zero.
+  const auto height = [&](size_t i) { return std::abs(channels.front()[i]) + std::abs(channels.back()[i]); };
+  size_t start = length - 1;
+  for (size_t i = length - samplesIn(kLoopLeadSeconds); i < length; ++i) {
+    if (height(i) < height(start)) start = i;
+  }
+  for (Samples& samples : channels) std::rotate(samples.begin(), samples.begin() + start, samples.end());
 }
 
 void cutTail(std::vector<Samples>& channels) {
@@ -101,7 +112,7 @@ void master(Clip& clip, const Mastering& mastering) {
 
   for (size_t channel = 0; channel < channels.size(); ++channel) addRoom(channels[channel], mastering, channel);
   if (mastering.loop > 0) {
-    for (Samples& samples : channels) foldIntoLoop(samples, samplesIn(mastering.loop));
+    foldIntoLoop(channels, samplesIn(mastering.loop));
   } else {
     cutTail(channels);
   }

@@ -27,7 +27,7 @@ struct Player {
 
 struct Score {
   std::vector<Player> players;
-  Mastering mastering{.loudness = -24, .room = 0.35f, .tail = 1.8f};
+  Mastering mastering{.loudness = -26, .room = 0.35f, .tail = 1.8f};
 };
 
 // Reads a `.score` file; docs/assets.md describes the language. Throws, with the line, at a mistake.

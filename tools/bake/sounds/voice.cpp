@@ -14,6 +14,7 @@ constexpr size_t kBlock = 32;  // samples between two moves of the mouth
 constexpr float kHighestHarmonic = 7000;  // hertz
 constexpr float kMouthLag = 0.018f;       // seconds
 constexpr float kThroatLag = 0.007f;
+constexpr float kAirLevel = 1.4f;
 
 struct Mouth {
   std::array<float, kFormants> formants;  // hertz, for a small child
@@ -115,7 +116,7 @@ Samples speak(const Stroke& stroke, Dice& dice) {
   Mouth mouth = mouthAt(stroke, 0);
   std::array<float, kHarmonics> spectrum{};
   std::array<Filter, kFormants> airways;
-  Filter drift(25, 0.7f), softAir(6000, 0.7f);
+  Filter drift(25, 0.7f), softAir(4500, 0.7f);
   float phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     if (i % kBlock == 0) {
@@ -128,7 +129,7 @@ Samples speak(const Stroke& stroke, Dice& dice) {
       // Scattered phases, so that a deep voice does not buzz like a pulse.
       sung += spectrum[h] * std::sin(kTurn * phase * (h + 1) + 0.3f * h * h);
     }
-    const float hiss = softAir.step(dice.roll()).low * (mouth.air + stroke.breath * mouth.voiced) * 3;
+    const float hiss = softAir.step(dice.roll()).low * (mouth.air + stroke.breath * mouth.voiced) * kAirLevel;
     for (size_t k = 0; k < kFormants; ++k) sung += airways[k].step(hiss).band * formantLevel(mouth, k);
     samples[i] *= sung;
     phase = std::fmod(phase + frequencies[i] * (1 + kUnsteadiness * drift.step(dice.roll()).low) / kSampleRate, 1.f);

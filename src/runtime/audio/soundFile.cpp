@@ -1,5 +1,6 @@
-#include "runtime/audio/mp3.h"
+#include "runtime/audio/soundFile.h"
 
+#include <SDL_audio.h>
 #include <mpg123.h>
 
 #include <array>
@@ -30,15 +31,43 @@ std::optional<OpenFile> openMp3(const std::string& path) {
   return file;
 }
 
-}  // namespace
+bool isWav(const std::string& path) { return path.ends_with(".wav"); }
 
-std::optional<Ms> mp3Length(const std::string& path) {
-  const auto file = openMp3(path);
-  if (!file) return std::nullopt;
-  return std::chrono::ceil<Ms>(std::chrono::microseconds(file->numFrames * 1'000'000LL / file->framesPerSecond));
+StereoSamples readWav(const std::string& path) {
+  SDL_AudioSpec format;
+  Uint8* bytes = nullptr;
+  Uint32 numBytes = 0;
+  if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &numBytes)) return {};
+  StereoSamples sound{.framesPerSecond = format.freq};
+  if (format.format == AUDIO_S16SYS && format.channels <= 2) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+    for (size_t i = 0; i < numBytes / sizeof *samples; ++i) {
+      sound.samples.insert(sound.samples.end(), 2 / format.channels, samples[i]);
+    }
+  }
+  SDL_FreeWAV(bytes);
+  return sound;
 }
 
-StereoSamples decodeMp3(const std::string& path) {
+Ms lengthOf(long long numFrames, long framesPerSecond) {
+  return std::chrono::ceil<Ms>(std::chrono::microseconds(numFrames * 1'000'000 / framesPerSecond));
+}
+
+}  // namespace
+
+std::optional<Ms> soundFileLength(const std::string& path) {
+  if (isWav(path)) {
+    const StereoSamples sound = readWav(path);
+    if (sound.samples.empty()) return std::nullopt;
+    return lengthOf(std::ssize(sound.samples) / 2, sound.framesPerSecond);
+  }
+  const auto file = openMp3(path);
+  if (!file) return std::nullopt;
+  return lengthOf(file->numFrames, file->framesPerSecond);
+}
+
+StereoSamples decodeSoundFile(const std::string& path) {
+  if (isWav(path)) return readWav(path);
   const auto file = openMp3(path);
   if (!file) return {};
   StereoSamples sound{.framesPerSecond = static_cast<int>(file->framesPerSecond)};
