@@ -14,7 +14,7 @@ int nextAtOrAbove(int pitchClass, int lowest) { return lowest + ((pitchClass - l
 
 Chord Chord::parse(std::string_view name) {
   static const std::map<std::string_view, std::vector<int>> kKinds{
-      {"", {0, 4, 7}},       {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+      {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
       {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"dim", {0, 3, 6}}};
   std::string_view rest = name;
   const std::optional<int> root = takePitchClass(rest);

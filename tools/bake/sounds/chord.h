@@ -10,7 +10,8 @@ struct Chord {
   static Chord parse(std::string_view name);
 
   // The MIDI key of one of its tones, no lower than `lowest`. The tones '1' to '9' count upwards from there, which
-  // keeps neighbouring chords close together; 'r' is the bass note, and 't', 'f', 'o' the third, fifth and octave above.
+  // keeps neighbouring chords close together; 'r' is the bass note, and 't', 'f', 'o' the third, fifth and octave
+  // above.
   int key(char tone, int lowest) const;
   static bool isTone(char letter);
 

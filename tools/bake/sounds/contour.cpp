@@ -37,7 +37,8 @@ Contour Contour::parsePitch(std::string_view text) {
 }
 
 float Contour::at(float progress) const {
-  const auto next = std::find_if(points_.begin(), points_.end(), [&](Point point) { return point.progress > progress; });
+  const auto next =
+      std::find_if(points_.begin(), points_.end(), [&](Point point) { return point.progress > progress; });
   if (next == points_.begin()) return next->value;
   const Point previous = next[-1];
   if (next == points_.end()) return previous.value;

@@ -138,7 +138,8 @@ Instrument findInstrument(std::string_view name) {
   if (name == "creak") return creak;
   if (name == "voice") return speak;
   for (const Material& material : kMaterials) {
-    if (material.name == name) return [&material](const Stroke& stroke, Dice& dice) { return strike(material, stroke, dice); };
+    if (material.name == name)
+      return [&material](const Stroke& stroke, Dice& dice) { return strike(material, stroke, dice); };
   }
   throwUnknown("instrument", name);
 }

@@ -116,7 +116,8 @@ void master(Clip& clip, const Mastering& mastering) {
   } else {
     cutTail(channels);
   }
-  const float gain = std::min(gainOf(mastering.loudness - loudnessOf(channels)), gainOf(kCeilingDb) / peakOfAll(channels));
+  const float gain =
+      std::min(gainOf(mastering.loudness - loudnessOf(channels)), gainOf(kCeilingDb) / peakOfAll(channels));
   for (Samples& samples : channels) scale(samples, gain);
 }
 

@@ -33,10 +33,12 @@ std::vector<KeyEvent> eventsOf(const Player& player) {
     const auto next = std::find_if(note + 1, player.notes.end(), [&](const Note& n) { return n.key == note->key; });
     const double end = next == player.notes.end() ? note->end : std::min(note->end, next->start);
     const float velocity = kSoftestVelocity + kStressVelocity * note->stress + kLooseVelocity * dice.roll();
-    events.push_back({samplesIn(note->start + kLooseSeconds * std::abs(dice.roll())), note->key, static_cast<int>(velocity)});
+    events.push_back(
+        {samplesIn(note->start + kLooseSeconds * std::abs(dice.roll())), note->key, static_cast<int>(velocity)});
     events.push_back({samplesIn(end), note->key, 0});
   }
-  std::stable_sort(events.begin(), events.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.sample < b.sample; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const KeyEvent& a, const KeyEvent& b) { return a.sample < b.sample; });
   return events;
 }
 

@@ -117,7 +117,8 @@ class ScoreReader {
     Words& line = lines_[statement.word(0)];
     for (const Words& bar : barsOf(statement)) {
       if (bar.size() != stepsInBar()) {
-        throw std::runtime_error(fmt::format("bar {} has {} steps, not {}", line.size() / stepsInBar() + 1, bar.size(), stepsInBar()));
+        throw std::runtime_error(
+            fmt::format("bar {} has {} steps, not {}", line.size() / stepsInBar() + 1, bar.size(), stepsInBar()));
       }
       for (const std::string& word : bar) {
         if (word != "-" && word != "." && !isChordTones(word) && !parseKey(word)) throwUnknown("note", word);
@@ -132,7 +133,8 @@ class ScoreReader {
       const size_t marks = value.find_last_not_of("',") + 1;
       const auto octaves = std::count(value.begin(), value.end(), '\'') - std::count(value.begin(), value.end(), ',');
       const Words& line = lookUp(lines_, value.substr(0, marks), "line");
-      if (chords.size() % line.size() != 0) throw std::runtime_error(value + " does not fit the chords a whole number of times");
+      if (chords.size() % line.size() != 0)
+        throw std::runtime_error(value + " does not fit the chords a whole number of times");
       perform(playerCalled(name), line, chords, 12 * static_cast<int>(octaves));
     }
     stepsPlayed_ += chords.size();
@@ -150,7 +152,9 @@ class ScoreReader {
     for (size_t from = 0, to = 0; from < chords.size(); from = to) {
       if (line[from % line.size()] != "-") word = line[from % line.size()];
       // Held chord tones are struck anew when the chord changes.
-      const auto isHeld = [&] { return line[to % line.size()] == "-" && (!isChordTones(word) || chords[to] == chords[from]); };
+      const auto isHeld = [&] {
+        return line[to % line.size()] == "-" && (!isChordTones(word) || chords[to] == chords[from]);
+      };
       for (to = from + 1; to < chords.size() && isHeld();) ++to;
 
       if (isChordTones(word)) {

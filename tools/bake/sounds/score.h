@@ -18,9 +18,9 @@ struct Player {
   std::string name;
   int program = 1;  // General MIDI, from 1
   bool isDrums = false;
-  float level = 0;  // decibels beside the other players, however loud the instrument itself is
-  float pan = 0;    // -1 is left
-  int lowest = 55;  // the MIDI key from which chord tones count
+  float level = 0;     // decibels beside the other players, however loud the instrument itself is
+  float pan = 0;       // -1 is left
+  int lowest = 55;     // the MIDI key from which chord tones count
   float hold = 0.95f;  // fraction of its written length for which a note sounds
   std::vector<Note> notes = {};
 };

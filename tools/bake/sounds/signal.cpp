@@ -12,11 +12,11 @@ constexpr double kPauseBelow = 0.1;         // of the loudest moment's power
 
 // The mean power of each slice, without the rumble and with the ear's liking for treble.
 void addSlicePowers(const Samples& samples, std::vector<double>& powers) {
-  Filter rumble(80, 0.5f), treble(1500, 0.5f);
+  Filter rumble(60, 0.5f), treble(1680, 0.71f);
   const size_t slice = samplesIn(kSliceSeconds);
   for (size_t i = 0; i < samples.size(); ++i) {
-    const float audible = rumble.step(samples[i]).high;
-    const float heard = audible + 0.58f * (audible - treble.step(audible).low);
+    const auto [low, band, high] = treble.step(rumble.step(samples[i]).high);
+    const float heard = low + 1.26f * band + 1.58f * high;  // a shelf of 4 dB
     powers[i / slice] += heard * heard / slice;
   }
 }
@@ -39,7 +39,8 @@ float peakOf(const Samples& samples) {
 }
 
 float rmsOf(const Samples& samples) {
-  return static_cast<float>(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
+  return static_cast<float>(
+      std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
 }
 
 float loudnessOf(const std::vector<Samples>& channels) {
@@ -75,7 +76,8 @@ void Filter::tune(float hertz, float q) {
 
 Filter::Bands Filter::step(float input) {
   constexpr float kAboveDenormals = 1e-18f;  // silence would otherwise decay into very slow numbers
-  const float high = (input + kAboveDenormals - (damping_ + slope_) * band_ - low_) / (1 + slope_ * (damping_ + slope_));
+  const float high =
+      (input + kAboveDenormals - (damping_ + slope_) * band_ - low_) / (1 + slope_ * (damping_ + slope_));
   const float band = band_ + slope_ * high;
   const float low = low_ + slope_ * band;
   band_ = band + slope_ * high;

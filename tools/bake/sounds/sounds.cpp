@@ -22,12 +22,15 @@ Outputs encode(const std::vector<Clip>& clips) {
   const TempFolder folder;
   std::vector<std::string> arguments{"ffmpeg", "-nostdin", "-loglevel", "error", "-filter_threads", "1"};
   const auto add = [&](std::initializer_list<std::string> more) { arguments.insert(arguments.end(), more); };
-  const auto encodedPath = [&](size_t i) { return (folder.path() / std::to_string(i)) += fs::path(clips[i].fileName).extension(); };
+  const auto encodedPath = [&](size_t i) {
+    return (folder.path() / std::to_string(i)) += fs::path(clips[i].fileName).extension();
+  };
 
   for (size_t i = 0; i < clips.size(); ++i) {
     const fs::path raw = folder.path() / std::to_string(i);
     writeFile(raw, rawBytes(clips[i]));
-    add({"-f", "f32le", "-ar", std::to_string(kSampleRate), "-ac", std::to_string(clips[i].channels.size()), "-i", raw});
+    add({"-f", "f32le", "-ar", std::to_string(kSampleRate), "-ac", std::to_string(clips[i].channels.size()), "-i",
+         raw});
   }
   for (size_t i = 0; i < clips.size(); ++i) {
     add({"-map", std::to_string(i)});

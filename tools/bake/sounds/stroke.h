@@ -9,16 +9,16 @@ namespace wz::bake {
 
 // One note, knock, hiss or syllable. The fields are the settings of a recipe's layer; times are seconds.
 struct Stroke {
-  Contour pitch = 69;  // MIDI key
-  Contour shape = 1;   // level
-  Contour rate = 6;    // hertz, of `wobble` and `flutter`, or a creak's pulses
-  Contour wobble = 0;  // semitones
+  Contour pitch = 69;   // MIDI key
+  Contour shape = 1;    // level
+  Contour rate = 6;     // hertz, of `wobble` and `flutter`, or a creak's pulses
+  Contour wobble = 0;   // semitones
   Contour flutter = 0;  // how deeply the level trembles, 0 to 1
   float len = 0.2f;
   float gain = 1;
-  float bright = 1;   // weight of the overtones
-  float q = 2;        // how narrow the band of a noise or a creak is
-  float size = 1;     // of the throat: 1 is a wuzzlet's
+  float bright = 1;  // weight of the overtones
+  float q = 2;       // how narrow the band of a noise or a creak is
+  float size = 1;    // of the throat: 1 is a wuzzlet's
   float breath = 0.05f;
   std::string say = "a";
   float shift = 0;  // semitones on top of `pitch`

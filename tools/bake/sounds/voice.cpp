@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kFormants = 3;
 constexpr size_t kHarmonics = 64;
-constexpr size_t kBlock = 32;  // samples between two moves of the mouth
+constexpr size_t kBlock = 32;             // samples between two moves of the mouth
 constexpr float kHighestHarmonic = 7000;  // hertz
 constexpr float kMouthLag = 0.018f;       // seconds
 constexpr float kThroatLag = 0.007f;
@@ -85,7 +85,9 @@ void moveTowards(Mouth& mouth, const Mouth& target) {
   mouth.air = std::lerp(mouth.air, target.air, kBlockSeconds / kThroatLag);
 }
 
-float formantLevel(const Mouth& mouth, size_t k) { return std::array{1.f, 0.75f * mouth.open, 0.3f * mouth.open * mouth.open}[k]; }
+float formantLevel(const Mouth& mouth, size_t k) {
+  return std::array{1.f, 0.75f * mouth.open, 0.3f * mouth.open * mouth.open}[k];
+}
 
 // The harmonics' levels. Their power is kept constant, or a high voice would swell whenever one met a formant.
 std::array<float, kHarmonics> spectrumOf(const Mouth& mouth, float pitch, const Stroke& stroke) {
