@@ -1,0 +1,75 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "playtest/commands.h"
+
+namespace wz {
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view summary;
+  bool (*run)(Words&, const SessionDef&);
+};
+
+constexpr Command kCommands[] = {
+    {"run", "FILE", "play a script (- is the standard input)", runCommand},
+};
+
+constexpr std::string_view kHelpEnd = R"(
+Options: --data DIR, --seed N, --date YYYY-MM-DD, --locale TAG, --window WxH
+
+A script has one command a line, in content units; # starts a comment line:
+  tap X Y | drag X1 Y1 X2 Y2 MS | hold X Y MS | key back | type TEXT | wait MS | shot FILE.png | state | quit
+
+The log goes to the standard error. A failure, or an error line in the log, gives a non-zero exit.
+)";
+
+constexpr int kExitUsage = 2;
+
+void printHelp() {
+  fmt::print("usage: playtest COMMAND [OPTION]...\n\n");
+  for (const Command& command : kCommands) {
+    fmt::print("  {} {}\n      {}\n", command.name, command.arguments, command.summary);
+  }
+  fmt::print("{}", kHelpEnd);
+}
+
+SessionDef takeCommonOptions(Words& words) {
+  SessionDef def{.dataFolder = words.takeOption("--data"), .echoLog = true};
+  def.seed = words.takeOption("--seed", parseNumber<std::uint64_t>).value_or(def.seed);
+  def.date = words.takeOption("--date", parseDate).value_or(def.date);
+  def.locale = words.takeOption("--locale").value_or(def.locale);
+  def.window = words.takeOption("--window", parseWindowSize).value_or(def.window);
+  return def;
+}
+
+bool dispatch(Words words) {
+  if (words.takeFlag("--help")) {
+    printHelp();
+    return true;
+  }
+  const SessionDef def = takeCommonOptions(words);
+  const std::string name = words.take("the command");
+  for (const Command& command : kCommands) {
+    if (command.name == name) return command.run(words, def);
+  }
+  throw UsageError(fmt::format("unknown command \"{}\"", name));
+}
+
+}  // namespace
+}  // namespace wz
+
+int main(int argc, char** argv) {
+  try {
+    return wz::dispatch(wz::Words({argv + 1, argv + argc})) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const wz::UsageError& error) {
+    fmt::print(stderr, "playtest: {} (try --help)\n", error.what());
+    return wz::kExitUsage;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,22 @@
+#include <fstream>
+#include <iostream>
+
+#include "playtest/commands.h"
+#include "playtest/script.h"
+
+namespace wz {
+
+bool runCommand(Words& words, const SessionDef& def) {
+  const std::string name = words.take("FILE");
+  words.expectEnd();
+  std::ifstream file;
+  if (name != "-") file.open(name);
+  if (!file) throw std::runtime_error("cannot read " + name);
+
+  Session session(def);
+  playScript(session, name == "-" ? std::cin : file, std::cout);
+  session.quit();
+  return session.errors().empty();
+}
+
+}  // namespace wz

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "hand/hand.h"
+#include "runtime/runtime.h"
+#include "runtime/system/date.h"
+#include "runtime/system/files.h"
+
+namespace wz {
+
+class OffscreenRenderer;
+
+struct SessionDef {
+  std::optional<std::string> dataFolder = {};  // the documents; by default an empty folder that goes with the session
+  std::uint64_t seed = 1;
+  Date date = {};
+  std::string locale = "en-US";
+  PixelSize window = {};  // the monitor is taken to be as large
+  bool echoLog = false;   // copies the log to the standard error
+};
+
+// One run of the real game without a window or sound: the release settings, with the debug log on. It is played
+// through `hand()`, and draws nothing unless asked.
+class Session {
+ public:
+  explicit Session(SessionDef def = {});
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  Runtime& runtime() { return runtime_; }
+  App& app() { return app_; }
+  // Taps, drags, holds and waits. Time stands still once the game has exited.
+  Hand& hand() { return hand_; }
+
+  // Closes the game as closing its window would. Harmless when repeated.
+  void quit();
+  bool hasExited() const { return exited_; }
+
+  // Made on first use.
+  OffscreenRenderer& renderer();
+  // Saves a picture of the window as a PNG file; throws when it cannot.
+  void shot(const std::string& file);
+
+  const std::vector<std::string>& log() const { return log_; }
+  // The lines of the log that report a fault.
+  std::vector<std::string> errors() const;
+
+ private:
+  RuntimeDef runtimeDef();
+  void step();
+
+  SessionDef def_;
+  Files scratch_;
+  std::vector<std::string> log_;
+  Runtime runtime_;
+  App app_;
+  Hand hand_;
+  std::unique_ptr<OffscreenRenderer> renderer_;
+  bool exited_ = false;
+};
+
+}  // namespace wz
