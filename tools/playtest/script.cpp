@@ -12,8 +12,14 @@ namespace wz {
 namespace {
 
 constexpr std::pair<std::string_view, Key> kKeyNames[] = {
-    {"back", Key::back}, {"enter", Key::enter}, {"deleteBack", Key::deleteBack}, {"deleteForward", Key::deleteForward},
-    {"left", Key::left}, {"right", Key::right}, {"home", Key::home},             {"end", Key::end},
+    {"back", Key::back},
+    {"enter", Key::enter},
+    {"deleteBack", Key::deleteBack},
+    {"deleteForward", Key::deleteForward},
+    {"left", Key::left},
+    {"right", Key::right},
+    {"home", Key::home},
+    {"end", Key::end},
 };
 
 Vec2 takePoint(Words& words) {

@@ -12,6 +12,11 @@ bool Log::isErrorLine(std::string_view line) {
   return false;
 }
 
+std::vector<std::string> Log::errorsIn(std::vector<std::string> lines) {
+  std::erase_if(lines, [](const std::string& line) { return !isErrorLine(line); });
+  return lines;
+}
+
 void Log::write(fmt::string_view format, fmt::format_args args) const {
   const std::string line = fmt::vformat(format, args);
   if (sink_) {

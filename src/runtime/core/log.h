@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace wz {
 
@@ -31,6 +33,7 @@ class Log {
 
   // True for a line that reports a fault, by which tests and tools fail a run.
   static bool isErrorLine(std::string_view line);
+  static std::vector<std::string> errorsIn(std::vector<std::string> lines);
 
  private:
   void write(fmt::string_view format, fmt::format_args args) const;

@@ -79,7 +79,8 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const WindowDef& def)
-    : window_(createWindow(def), SDL_DestroyWindow), context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    : window_(createWindow(def), SDL_DestroyWindow),
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
   if (!context_) fail("OpenGL ES 3.0 is not available");
   verticalSync_ = SDL_GL_SetSwapInterval(1) == 0;
 }

@@ -24,10 +24,6 @@ TestRuntime::TestRuntime(RuntimeDef def) : runtime(loggingTo(log, withFolders(sc
   runtime.log().setDebugEnabled(true);
 }
 
-std::vector<std::string> TestRuntime::errors() const {
-  std::vector<std::string> lines = log;
-  std::erase_if(lines, [](const std::string& line) { return !Log::isErrorLine(line); });
-  return lines;
-}
+std::vector<std::string> TestRuntime::errors() const { return Log::errorsIn(log); }
 
 }  // namespace wz
