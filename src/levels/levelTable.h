@@ -6,7 +6,7 @@
 
 #include "levels/cell.h"
 #include "levels/cellInfo.h"
-#include "runtime/geometry.h"
+#include "runtime/core/geometry.h"
 
 namespace wz {
 

@@ -13,7 +13,6 @@ namespace wz {
 class Levels;
 class Log;
 class Random;
-class Settings;
 
 // What a profile's values are checked against. All of it outlives the profiles.
 struct ProfileContext {
@@ -93,6 +92,7 @@ class Profile {
   bool hasChapter(int chapter, Difficulty difficulty) const;
   PuzzleID validatePuzzleID(PuzzleID puzzle, Difficulty difficulty) const;
   void repairProgress();
+  void repairWonParts();
   void repairSweetsBugs(Difficulty difficulty);
   void validateSweetsBugs(SweetBugList& list, CollectibleKind kind, int chapter, Difficulty difficulty) const;
 

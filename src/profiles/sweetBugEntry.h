@@ -1,16 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "foundation/settings.h"
 #include "levels/cell.h"
 #include "levels/cellInfo.h"
 
 namespace wz {
-
-// The sweet in a bubble, which the chamber's dragon turns into a gift.
-inline constexpr std::string_view kGemSweetType = "gem";
 
 // One item of a chapter's list of sweets, spiders or bats.
 struct SweetBugEntry {
@@ -32,6 +29,6 @@ struct SweetBugEntry {
 using SweetBugList = std::vector<SweetBugEntry>;
 
 // Placed or won.
-inline bool getSweetIsBubble(const SweetBugEntry& entry) { return entry.sweetType == kGemSweetType; }
+inline bool getSweetIsBubble(const SweetBugEntry& entry) { return entry.sweetType == Settings::getBubbleSweetType(); }
 
 }  // namespace wz

@@ -1,0 +1,141 @@
+#include "levels/castleStyle.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "levels/cell.h"
+
+namespace wz {
+namespace {
+
+constexpr std::array<CastleStyle, kNumChapters> kStyles{{
+    {.floor = "block_yellowOrnament",
+     .floor2 = "block_yellowOrnament_edge",
+     .ledge = "block_yellow2Shadow_180",
+     .underside = "block_yellow1Shadow_180",
+     .fill = "block_yellow",
+     .bricks = "block_yellow_brick1",
+     .bricks2 = "block_yellow_brick2",
+     .ornament = "block_yellow_flat",
+     .window = "block_blackWindow",
+     .pattern = "block_pattern_yellow",
+     .backWall = "block_yellowDark",
+     .backWallTop = "block_yellowDarktop",
+     .tower = "block_towerSingle",
+     .wideTower = "block_towerQuad",
+     .cornerLeft = "block_yellowTriangleSingle_grad_R",
+     .cornerRight = "block_yellowTriangleSingle_grad",
+     .slopeUp = "block_yellowTriangleSingle_90",
+     .slopeDown = "block_yellowTriangleSingle_180",
+     .columns = {"columncreme", "columncreme_2", "columncreme_3"}},
+    {.floor = "block_pinkOrnament",
+     .floor2 = "block_pinkOrnament_edge",
+     .ledge = "block_pink2Shadow_180",
+     .underside = "block_pink1Shadow_180",
+     .fill = "block_pink",
+     .bricks = "block_pink_brick1",
+     .bricks2 = "block_pink_brick2",
+     .ornament = "block_pink_brick2",
+     .window = "block_blackWindowpink",
+     .pattern = "block_pattern_pink",
+     .backWall = "block_pinkDark",
+     .backWallTop = "block_pinkDarktop",
+     .tower = "block_towerpinkSingle",
+     .wideTower = "block_towerpinkQuad",
+     .cornerLeft = "block_pinkTriangleSingle_grad_R",
+     .cornerRight = "block_pinkTriangleSingle_grad",
+     .slopeUp = "block_pinkTriangleSingle_grad_flip",
+     .slopeDown = "block_pinkTriangleSingle_grad_R_flip",
+     .columns = {"columnpink", "columnpink_2", "columnpink_3", "columnpink_4"}},
+    {.floor = "block_greenOrnament",
+     .floor2 = "block_greenOrnament_edge",
+     .ledge = "block_green2Shadow_180",
+     .underside = "block_green1Shadow_180",
+     .fill = "block_green",
+     .bricks = "block_green_brick1",
+     .bricks2 = "block_green_brick2",
+     .ornament = "block_green_brick2",
+     .window = "block_blackWindowgreen",
+     .pattern = "block_pattern_green",
+     .backWall = "block_greenDark",
+     .backWallTop = "block_greenDarktop",
+     .tower = "block_towerSingleSomon",
+     .wideTower = "block_towerTripleSomon",
+     .cornerLeft = "block_greenTriangleSingle_grad_R",
+     .cornerRight = "block_greenTriangleSingle_grad",
+     .columns = {"column_green", "column_green_2", "column_green_3"}},
+    {.floor = "block_orangeOrnament",
+     .floor2 = "block_orangeOrnament",
+     .ledge = "block_orangeOrnament",
+     .underside = "block_orangebrick_180",
+     .fill = "block_orange",
+     .bricks = "block_orangebrick",
+     .bricks2 = "block_orangebrick",
+     .ornament = "block_orangesymbolRomvus",
+     .window = "block_orangeWindow",
+     .pattern = "block_pattern_orange",
+     .backWall = "block_orangeDark",
+     .backWallTop = "block_orangeDarktop",
+     .tower = "block_orangetowerSingle",
+     .wideTower = "block_orangetowerTriple",
+     .cornerLeft = "block_orangetriangle",
+     .cornerRight = "block_orangetriangle90",
+     .slopeUp = "block_orangetriangle180",
+     .slopeDown = "block_orangetriangle270",
+     .columns = {"columnorange", "columnorange_2", "columnorange_3", "columnorange_4"}},
+    {.floor = "block_cremeOrnament",
+     .floor2 = "block_cremeOrnament_3",
+     .ledge = "block_cremeOrnament_180",
+     .underside = "block_cremeGradient_bot",
+     .fill = "block_cremeFlat",
+     .bricks = "block_cremeBrick1",
+     .bricks2 = "block_cremeBrick2",
+     .ornament = "block_cremeBrick2",
+     .window = "block_blackWindowCreme",
+     .pattern = "block_pattern_creme",
+     .backWall = "block_cremeDark",
+     .backWallTop = "block_cremeDarktop",
+     .tower = "block_cremeRoofSingle",
+     .wideTower = "block_cremeRoofDouble",
+     .cornerLeft = "block_cremeTriangle",
+     .cornerRight = "block_cremeTriangle_flipL",
+     .slopeUp = "block_cremeTriangleTop",
+     .slopeDown = "block_cremeTriangleTop_flipL",
+     .columns = {"columnbeige", "columnbeige_2", "columnbeige_3", "columnbeige_4"}},
+    {.floor = "block_topbricks_withline",
+     .floor2 = "block_topbricks_withline_edge",
+     .ledge = "block_topbricks_noline",
+     .underside = "block_redBrick_180",
+     .fill = "block_redGradient",
+     .bricks = "block_redBrick",
+     .bricks2 = "block_redBrick",
+     .ornament = "block_redOrnamentTriangles",
+     .window = "block_blackWindowRed",
+     .pattern = "block_pattern_red",
+     .backWall = "block_redDark",
+     .backWallTop = "block_redDarktop",
+     .tower = "block_redRoofSingle",
+     .wideTower = "block_redRoofDouble",
+     .cornerLeft = "block_redTriangle",
+     .cornerRight = "block_redTriangle_flip",
+     .columns = {"columnred", "columnred_2", "columnred_3", "columnred_4"}},
+}};
+
+}  // namespace
+
+std::string_view* CastleStyle::findRole(std::string_view word) {
+  const std::pair<std::string_view, std::string_view*> roles[]{
+      {"floor", &floor},     {"floor2", &floor2},       {"ledge", &ledge},           {"underside", &underside},
+      {"fill", &fill},       {"bricks", &bricks},       {"bricks2", &bricks2},       {"ornament", &ornament},
+      {"window", &window},   {"pattern", &pattern},     {"backWall", &backWall},     {"backWallTop", &backWallTop},
+      {"tower", &tower},     {"wideTower", &wideTower}, {"cornerLeft", &cornerLeft}, {"cornerRight", &cornerRight},
+      {"slopeUp", &slopeUp}, {"slopeDown", &slopeDown}};
+  for (const auto& [name, role] : roles) {
+    if (name == word) return role;
+  }
+  return nullptr;
+}
+
+CastleStyle castleStyle(int chapter) { return kStyles[std::clamp(chapter, 1, kNumChapters) - 1]; }
+
+}  // namespace wz

@@ -1,0 +1,29 @@
+#include "support/progress/testProgress.h"
+
+#include <algorithm>
+
+namespace wz {
+
+TestProgress::TestProgress() {
+  log.setDebugEnabled(true);
+  std::string headings = "runner\n";
+  for (int puzzle = 1; puzzle <= kPuzzles; ++puzzle) headings += "puzzle bottom\n";
+  headings += "runner bottom\n";
+  for (const Difficulty difficulty : kDifficulties) {
+    for (int chapter = 1; chapter <= kNumChapters; ++chapter) levels.replaceChain(difficulty, chapter, headings);
+    levels.initLevels(difficulty);
+  }
+}
+
+UserProfiles& TestProgress::restart() {
+  profiles.emplace(files, context());
+  profiles->loadProfiles();
+  return *profiles;
+}
+
+bool TestProgress::hasLogged(std::string_view words) const {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(words) != std::string::npos; });
+}
+
+}  // namespace wz

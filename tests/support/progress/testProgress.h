@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/settings.h"
+#include "levels/levels.h"
+#include "profiles/userProfiles.h"
+#include "runtime/core/log.h"
+#include "runtime/core/random.h"
+#include "runtime/system/files.h"
+#include "support/runtime/scratchFolder.h"
+
+namespace wz {
+
+// The chapter index and the profiles, with a documents folder of their own. So that tests do not depend on the shipped
+// levels, every chapter is a runner, then ten puzzles, then a runner.
+struct TestProgress {
+  static constexpr int kPuzzles = 10;
+  static constexpr int kLevels = kPuzzles + 2;
+
+  TestProgress();
+
+  // Loads the profiles from their files, as a new run of the game does.
+  UserProfiles& restart();
+  ProfileContext context() { return {settings, levels, random, log}; }
+  bool hasLogged(std::string_view words) const;
+
+  ScratchFolder documents;
+  std::vector<std::string> lines;
+  Log log{[this](std::string_view line) { lines.emplace_back(line); }};
+  Random random{1};
+  Settings settings{log};
+  Files files{{.documents = documents.path()}};
+  Levels levels{files, log};
+  std::optional<UserProfiles> profiles;
+};
+
+}  // namespace wz
