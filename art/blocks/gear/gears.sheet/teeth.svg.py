@@ -6,7 +6,7 @@ TEETH = 32
 PITCH = 2 * pi * PITCH_RADIUS / TEETH
 
 # A tooth's outline as (along the pitch line, above it). It is a little thinner than its gap.
-TOOTH = [(-7.2, -8), (-4.7, 0), (-2.6, 6.2), (-1.4, 7), (1.4, 7), (2.6, 6.2), (4.7, 0), (7.2, -8)]
+TOOTH = [(-7.4, -9.5), (-4.7, 0), (-2.6, 6.2), (-1.4, 7), (1.4, 7), (2.6, 6.2), (4.7, 0), (7.4, -9.5)]
 
 # The game shows a rack half 224 wide, and its mirror image 218 further on. Starting just short of
 # -97 keeps the teeth of both halves within a unit of an even row of twenty.
@@ -56,9 +56,9 @@ print(f"""<svg xmlns="http://www.w3.org/2000/svg" width="480" height="235">
   </svg>
   <svg id="rack" x="250" width="222" height="235" viewBox="-111 -117.5 222 235">
     <path d="{rack_teeth()}" fill="#a9b6ff"/>
-    <path d="M111-103H-99Q-108-103-108-94V94Q-108 103-99 103H111Z" fill="#a9b6ff"/>
+    <path d="M111-101H-99Q-108-101-108-92V92Q-108 101-99 101H111Z" fill="#a9b6ff"/>
     <path d="M111-94H-92V94H111Z" fill="#7484e6"/>
-    <rect x="-108" y="-101" width="15" height="202" rx="7" fill="#dde3ff"/>
+    <rect x="-108" y="-100" width="15" height="200" rx="7" fill="#dde3ff"/>
     <path d="M111-62H-48Q-70-62-70-40V40Q-70 62-48 62H111Z" fill="#4f59b8"/>
     <path d="M111-62H-48Q-70-62-70-40V40Q-70 48-66 53V-34Q-66-54-44-54H111Z" fill="#40479c"/>
     <g fill="none" stroke-width="14" stroke-linecap="round" stroke-linejoin="round">
