@@ -17,23 +17,6 @@ constexpr float kGravityMetresPerSecond2 = 9.8f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-class RayCollector : public b2RayCastCallback {
- public:
-  struct Crossing {
-    b2Body* body;
-    b2Vec2 point;
-    b2Vec2 normal;
-    float fraction;
-  };
-
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    crossings.push_back({fixture->GetBody(), point, normal, fraction});
-    return 1;  // go on to the ray's end
-  }
-
-  std::vector<Crossing> crossings;
-};
-
 }  // namespace
 
 std::optional<Vec2> reflectRay(Vec2 from, const RayHit& hit) {
@@ -77,18 +60,35 @@ void Physics::step() {
 }
 
 std::vector<RayHit> Physics::rayCast(Vec2 from, Vec2 to) const {
-  if (b2DistanceSquared(toMetres(from), toMetres(to)) <= 0) return {};
-  RayCollector collector;
-  world_->RayCast(&collector, toMetres(from), toMetres(to));
-  std::ranges::stable_sort(collector.crossings, {}, &RayCollector::Crossing::fraction);
-
   std::vector<RayHit> hits;
-  for (const auto& [body, point, normal, fraction] : collector.crossings) {
-    DisplayObject* object = &Body::of(*body).object();
-    if (std::ranges::find(hits, object, &RayHit::object) != hits.end()) continue;
-    hits.push_back({object, toUnits(point), {normal.x, normal.y}, fraction});
-  }
+  rayCast(from, to, hits);
   return hits;
+}
+
+void Physics::rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) const {
+  // Keeps the list in order, with the nearest crossing of each body.
+  struct Collector : b2RayCastCallback {
+    explicit Collector(std::vector<RayHit>& list) : hits(list) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      constexpr float kGoOnToTheEnd = 1;
+      DisplayObject* object = &Body::of(*fixture->GetBody()).object();
+      if (const auto known = std::ranges::find(hits, object, &RayHit::object); known != hits.end()) {
+        if (known->fraction <= fraction) return kGoOnToTheEnd;
+        hits.erase(known);
+      }
+      hits.insert(std::ranges::upper_bound(hits, fraction, {}, &RayHit::fraction),
+                  {object, toUnits(point), {normal.x, normal.y}, fraction});
+      return kGoOnToTheEnd;
+    }
+
+    std::vector<RayHit>& hits;
+  };
+
+  hits.clear();
+  if (b2DistanceSquared(toMetres(from), toMetres(to)) <= 0) return;
+  Collector collector(hits);
+  world_->RayCast(&collector, toMetres(from), toMetres(to));
 }
 
 int Physics::numBodies() const { return static_cast<int>(bodies().size()); }

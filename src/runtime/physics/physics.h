@@ -46,6 +46,8 @@ class Physics {
   // Every active body that the ray enters, once each and nearest first. Sensors count, filters do not; a body that
   // the ray starts in, or leaves the surface of, is not hit.
   std::vector<RayHit> rayCast(Vec2 from, Vec2 to) const;
+  // The same into a list that the caller keeps, for rays that are cast every tick.
+  void rayCast(Vec2 from, Vec2 to, std::vector<RayHit>& hits) const;
 
   std::vector<Body*> bodies() const;
   int numBodies() const;

@@ -1,0 +1,242 @@
+#include "level_engine/movableBlock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/common.h"
+#include "foundation/common/drag.h"
+#include "foundation/common/numbers.h"
+#include "foundation/common/transitions.h"
+#include "level_engine/animalNotices.h"
+#include "level_engine/blockRoles.h"
+#include "level_engine/gameContext.h"
+#include "level_engine/levelCharacter.h"
+#include "runtime/physics/body.h"
+
+namespace wz {
+namespace {
+
+// Speeds are content units a second, downward positive.
+constexpr float kGrabbableRise = -50;
+constexpr float kGrabbableFall = 100;
+constexpr float kGrabbableSink = 50;  // while it floats
+constexpr float kFallingSpeed = 100;
+constexpr float kSlowDragOverHole = 100;
+
+// A fresh, slow drag may last this many ticks over a hole, which is what gets a block off the rim. Tapping it across
+// does not work: a touch that follows the one before too soon is let go at once.
+constexpr int kDragTicksOverHole = 10;
+constexpr int kTicksBetweenTouches = 12;
+
+constexpr int kTicksToRest = 6;
+constexpr float kOverhangKept = 15;  // content units
+constexpr float kTiltedBeyondDeg = 5;
+constexpr float kQuarterTurnDeg = 90;
+constexpr Ms kStraightenTime = 250ms;
+constexpr Ms kUnblockAfterReset = 100ms;
+
+// How far, in content units, a block has to hang out of its cell to be lifted by a drag.
+struct OverhangBand {
+  float from;
+  float to;
+};
+
+OverhangBand overhangBand(BlockName name) {
+  switch (name) {
+    case BlockName::character:
+      return {50, 84};
+    case BlockName::gear:
+      return {60, 84};
+    case BlockName::chest:
+      return {10, 84};
+    case BlockName::mirror:
+      return {10, 105};
+    default:
+      return {25, 70};
+  }
+}
+
+}  // namespace
+
+MovableBlock::MovableBlock(Spawn spawn, const CreateBlockArgs& args)
+    : MovableBlock(spawn, args.game, nameOfKind(args.cellInfo.bl), args.cell) {}
+
+MovableBlock::MovableBlock(Spawn spawn, GameContext& game, BlockName name, const Cell& startCell)
+    : Block(spawn, game, name, startCell) {
+  isDynamic = true;
+  hearsCollisions = true;
+  DragState& drag = dragState(*this);
+  drag.touchBeganCondition = [this] { return touchBeganCondition(); };
+  drag.touchBegan = [this](Vec2 position) { touchBegan(position); };
+  drag.touchEnd = [this] { touchEnd(); };
+  onTouch([this](const TouchEvent& event) {
+    return onTouchDrag(event, {.axis = Axis::x, .keepTransitions = true, .dampingRatio = dragDampingRatio});
+  });
+  setTouchEnabled(false);
+}
+
+void MovableBlock::initMovableBlock() { dragState(*this).touchJointMaxForce = touchJointMaxForceCustom; }
+
+void MovableBlock::placeAtStart() {
+  initMovableBlock();
+  if (body() && !customBodyActive) body()->setActive(false);
+  Block::placeAtStart();
+}
+
+void MovableBlock::enterMatrix() {
+  if (body() && !customBodyActive) body()->setActive(true);
+  Block::enterMatrix();
+}
+
+void MovableBlock::resetMotion() {
+  forgetHits();
+  touchFrame_ = prevTouchFrame_ = 0;
+  slideIsAudible_ = false;
+  lastMove = {};
+  setRotation(initRot);
+  setScale(normalScale);
+  setMoving(false);
+  initMovableBlock();
+  if (body()) body()->setGravityScale(defGravityScale);
+}
+
+void MovableBlock::onFrameCountWrapped() {
+  touchFrame_ -= resetFrameCount;
+  prevTouchFrame_ -= resetFrameCount;
+}
+
+// ---- Touch
+
+bool MovableBlock::touchBeganCondition() const {
+  const CommonLevel& level = commonLevel();
+  const float vy = velocity().y;
+  if (gravityScale() > 0) {
+    if (vy > kGrabbableRise && vy < kGrabbableFall) return true;
+    const CellBlocks below = level.getNeighbour(*this, Side::bottom);
+    return myName != BlockName::potion && !below.goThrough(*this) && !below.has(BlockName::bridge);
+  }
+  if (vy <= kGrabbableRise || vy >= kGrabbableSink) return false;
+  return !level.getNeighbour(*this, Side::top).goThrough(*this) ||
+         level.getBlockTypeAt(cell).bridgeOrClosedHatchInCell();
+}
+
+void MovableBlock::touchBegan(Vec2) { touchBeganGeneric(); }
+
+void MovableBlock::touchBeganGeneric() {
+  if (game().common().settings.getTestMode()) commonLevel().lastTouchedObj = this;
+  if (!isCharacter()) {
+    LevelCharacter& character = game().charGr();
+    character.objToFollow = this;
+    if (!character.animating()) character.beInMood(Mood::randomTouch, {.obj = this});
+  }
+  notifyAnimalsOfTouch(*this);
+  prevTouchFrame_ = touchFrame_;
+  touchFrame_ = frameCount;
+  dragState(*this).touchOffsetY = overhangLift();
+}
+
+float MovableBlock::overhangLift() const {
+  const CommonLevel& level = commonLevel();
+  const bool falls = gravityScale() > 0;
+  const Bounds own = level.contentBounds(*this);
+  const Bounds ownCell = Bounds::around(level.cellToXY(cell), {kCellSize, kCellSize});
+  const float overhang = falls ? own.yMax - ownCell.yMax : ownCell.yMin - own.yMin;
+  const OverhangBand band = overhangBand(myName);
+  if (overhang <= band.from || overhang >= band.to) return 0;
+
+  const Cell beyond = neighbourOf(cell, falls ? Side::bottom : Side::top);
+  if (!level.findMovableBlock({.levelNum = levelNum(), .region = {beyond.row, beyond.column}})) return 0;
+  const float lift = std::max(overhang - kOverhangKept, 0.f);
+  return falls ? -lift : lift;
+}
+
+// ---- Cells and holes
+
+void MovableBlock::cellChanged() {
+  const CommonLevel& level = commonLevel();
+  if (level.table(levelNum()).isRunner) return;
+  checkAnimalsNearby(*this);
+  if (gravityScale() <= 0) return;
+  for (Block* block : level.getBlockTypeAt(cell)) {
+    if (block->myName != BlockName::potion) continue;
+    if (auto& potion = static_cast<PotionBlock&>(*block); potion.isLooseAndFree()) return potion.startFly(*this);
+  }
+}
+
+void MovableBlock::checkHole() {
+  if (!body() || !body()->isActive()) return;
+  const CommonLevel& level = commonLevel();
+  const Side fallingSide = gravityScale() < 0 ? Side::top : Side::bottom;
+  if (isFocus()) return checkHoleWhileDragged(fallingSide);
+
+  if (!isMoving) {
+    if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
+        level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
+      tryToUnblock();
+    }
+    return;
+  }
+
+  const bool overHole = level.isHoleBeside(*this, fallingSide, HolePurpose::isFalling);
+  const Vec2 speed = velocity();
+  if (overHole && std::abs(speed.x) > maxXVelocityOverHole) {
+    body()->setLinearVelocity({std::copysign(maxXVelocityOverHole, speed.x), speed.y});
+  }
+  if (isCharacter()) game().charGr().isFallingFunc(overHole && speed.y > kFallingSpeed);
+}
+
+void MovableBlock::checkHoleWhileDragged(Side fallingSide) {
+  const CommonLevel& level = commonLevel();
+  if (!level.isHoleBeside(*this, fallingSide, HolePurpose::stopTouch)) return;
+  if (fallingSide == Side::top && level.getBlockTypeAt(cell).bridgeOrClosedHatchInCell()) return;
+  const bool mayLinger = std::abs(velocity().x) <= kSlowDragOverHole &&
+                         frameCount - touchFrame_ <= kDragTicksOverHole &&
+                         touchFrame_ - prevTouchFrame_ >= kTicksBetweenTouches;
+  if (mayLinger) return;
+
+  forceStopTouch(*this, {.callTouchEnd = true});
+  if (centersOnGaps) {
+    centerToCell();
+    body()->setLinearVelocity({});
+  }
+}
+
+bool MovableBlock::eligibleForUnblock() {
+  if (centersOnGaps) return true;
+  if (myName == BlockName::gear) return false;
+  const float beyondQuarterTurn = rotation() - kQuarterTurnDeg * std::floor(rotation() / kQuarterTurnDeg);
+  return beyondQuarterTurn > kTiltedBeyondDeg && !transActive(*this, rotTransIndex);
+}
+
+void MovableBlock::tryToUnblock() {
+  if (centersOnGaps) {
+    if (!transActive(*this, moveXTransIndex)) centerToCell();
+    return;
+  }
+  const bool isTall = myName == BlockName::harp || myName == BlockName::potion;
+  rotateObj({.obj = *this,
+             .v1 = closestRot(rotation(), isTall ? 2 * kQuarterTurnDeg : kQuarterTurnDeg),
+             .dur = kStraightenTime});
+}
+
+// ---- Motion
+
+void MovableBlock::trackMotion() {
+  const Vec2 rounded{std::round(x()), std::round(y())};
+  const bool moved = roundedPosition_ && *roundedPosition_ != rounded;
+  roundedPosition_ = rounded;
+  ticksInPlace_ = moved ? 1 : std::min(ticksInPlace_ + 1, kTicksToRest);
+  if (!isMoving && moved) setMoving(true);
+  if (isMoving && !isFocus() && ticksInPlace_ == kTicksToRest) setMoving(false);
+}
+
+void MovableBlock::setMoving(bool moving) {
+  isMoving = moving;
+  if (body()) body()->setBullet(moving);
+  if (moving) return func_startMoving();
+  roundedPosition_.reset();
+  ticksInPlace_ = 0;
+  func_stoppedMoving();
+}
+
+}  // namespace wz
