@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bodyParts/tables.h"
+#include "runtime/core/log.h"
 
 namespace wz {
 namespace {
@@ -60,6 +61,12 @@ const BodyPartEntry* findPart(PartType type, std::string_view id) {
   const auto entries = partCatalogue(type);
   const auto found = std::ranges::find(entries, id, &BodyPartEntry::id);
   return found == entries.end() ? nullptr : &*found;
+}
+
+const BodyPartEntry& getCatalogueEntry(PartType type, std::string_view id, const Log& log) {
+  if (const BodyPartEntry* entry = findPart(type, id)) return *entry;
+  log.debug("Error: In character_creation - There is no object in menu with id , {}, {}", id, partTypeName(type));
+  return partCatalogue(type).front();
 }
 
 const BodyPartEntry& defaultMouth() { return plainMouthsTable().front(); }

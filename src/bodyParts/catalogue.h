@@ -13,6 +13,8 @@
 // Everything a character can wear. The tables are constant: entries and ids stay valid for the whole run.
 namespace wz {
 
+class Log;
+
 // Legs and mouths are not chosen by the player: they follow from what is worn.
 enum class PartType { bodies, hair, hats, props, legs, mouths };
 inline constexpr std::array kWearableTypes{PartType::bodies, PartType::hair, PartType::hats, PartType::props};
@@ -51,6 +53,8 @@ int getInitWonNum(PartType type);
 
 // Null when the type has no such id.
 const BodyPartEntry* findPart(PartType type, std::string_view id);
+// An id that the type does not have is logged, and drawn as the type's first part.
+const BodyPartEntry& getCatalogueEntry(PartType type, std::string_view id, const Log& log);
 const BodyPartEntry& defaultMouth();
 
 // Nothing when no prop has the id, which tells a plain mouth from a mouth prop.

@@ -16,7 +16,6 @@ struct CastleStyle {
 
   // Earth that breaks up a plain wall.
   std::string_view bricks{};
-  std::string_view bricks2{};
   std::string_view ornament{};
   std::string_view window{};
   std::string_view pattern{};
@@ -26,10 +25,12 @@ struct CastleStyle {
 
   std::string_view tower{};
   std::string_view wideTower{};
-  std::string_view cornerLeft{};   // fills the top left of its cell
-  std::string_view cornerRight{};  // the top right
-  std::string_view slopeUp{};      // the bottom right
-  std::string_view slopeDown{};    // the bottom left
+  std::string_view cornerLeft{};       // fills the top left of its cell
+  std::string_view cornerRight{};      // the top right
+  std::string_view cornerLeftFloor{};  // the same shapes, where they are walked on
+  std::string_view cornerRightFloor{};
+  std::string_view slopeUp{};    // the bottom right
+  std::string_view slopeDown{};  // the bottom left
 
   std::array<std::string_view, 4> columns{};  // one to four cells high
 

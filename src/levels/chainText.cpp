@@ -1,8 +1,9 @@
 #include "levels/chainText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
+
+#include "runtime/system/parse.h"
 
 namespace wz {
 namespace {
@@ -50,11 +51,7 @@ std::vector<std::string_view> splitWords(std::string_view text) {
 
 std::optional<int> parseInt(std::string_view word) {
   if (word.starts_with('+')) word.remove_prefix(1);
-  int number = 0;
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, number);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return number;
+  return parseNumber<int>(word);
 }
 
 }  // namespace wz

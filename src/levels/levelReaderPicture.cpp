@@ -100,6 +100,8 @@ void LevelReader::placeWord(std::string_view word, Cell cell, Layer layer) {
       return fault(fmt::format("the earth in column {} belongs in the play layer", cell.column));
     sketch.plainEarth = true;
   } else if (const auto entry = lookUp(word)) {
+    if (word == "cornerLeft") sketch.floorOnTop = sketch_.style.cornerLeftFloor;
+    if (word == "cornerRight") sketch.floorOnTop = sketch_.style.cornerRightFloor;
     placeEntry(*entry, cell, layer);
   }
 }

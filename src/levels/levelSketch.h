@@ -20,6 +20,7 @@ enum class Dressing {
 struct CellSketch {
   bool plainEarth = false;
   bool column = false;
+  std::string_view floorOnTop{};   // takes the place of the cell's corner piece when nothing lies on it
   std::optional<bool> backWall{};  // absent: as the dressing has it
 };
 

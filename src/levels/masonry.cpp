@@ -60,11 +60,10 @@ struct Mason {
   std::string_view thickWall(int row, int column) const {
     const CastleStyle& style = sketch.style;
     if (sketch.dressing == Dressing::bare) return style.fill;
-    const bool isShowy = (row + column) % 2 == 0;
-    const std::array choices = isShowy
-                                   ? std::array{style.window, style.window, style.ornament, style.bricks, style.fill}
-                                   : std::array{style.bricks, style.bricks2, style.fill, style.fill, style.fill};
-    return choices[scatter(row, column) % choices.size()];
+    const std::size_t pick = scatter(row, column);
+    if ((row + column) % 2 == 1) return pick % 3 == 0 ? style.bricks : style.fill;
+    const std::array choices{style.window, style.window, style.ornament, style.fill, style.fill};
+    return choices[pick % choices.size()];
   }
 
   std::string_view earth(int row, int column) const {
@@ -76,28 +75,30 @@ struct Mason {
     return scatter(row, column) % 4 == 0 ? sketch.style.floor2 : sketch.style.floor;
   }
 
-  // How many cells away the next earth of this level lies in a direction; 0 when there is none.
-  int earthTowards(int row, int column, int down, int right) const {
-    for (int step = 1; level.hasCell(row + step * down, column + step * right); ++step) {
-      if (fill(row + step * down, column + step * right) == Fill::earth) return step;
+  // How many cells away the row's next earth lies to the left (-1) or right (1); 0 when there is none.
+  int earthTowards(int row, int column, int way) const {
+    for (int step = 1; level.hasCell(row, column + step * way); ++step) {
+      if (fill(row, column + step * way) == Fill::earth) return step;
     }
     return 0;
   }
 
   bool isInShaft(int row, int column) const {
-    const int left = earthTowards(row, column, 0, -1);
-    const int right = earthTowards(row, column, 0, 1);
+    const int left = earthTowards(row, column, -1);
+    const int right = earthTowards(row, column, 1);
     return left > 0 && right > 0 && left + right - 1 <= kWidestShaft;
   }
 
-  // Under a roof, and over a floor or a hole in one. What hangs in the open beneath a castle is sky.
-  bool isInRoom(int row, int column) const {
-    if (earthTowards(row, column, -1, 0) == 0) return false;
-    for (int below = row + 1; below <= level.numRows; ++below) {
-      if (fill(below, column) == Fill::earth || isInShaft(below, column)) return true;
+  // Whether masonry, or a hole in it, closes the column above or below a cell.
+  bool isClosed(int row, int column, int down) const {
+    for (row += down; level.hasCell(row, column); row += down) {
+      if (fill(row, column) > Fill::open || isInShaft(row, column)) return true;
     }
     return false;
   }
+
+  // What hangs in the open beneath a castle is sky.
+  bool isInRoom(int row, int column) const { return isClosed(row, column, -1) && isClosed(row, column, 1); }
 
   bool hasBackWall(int row, int column) const {
     if (!level.hasCell(row, column) || fill(row, column) == Fill::earth) return false;
@@ -125,8 +126,17 @@ struct Mason {
     }
   }
 
+  void floorCorner(int row, int column) const {
+    const std::string_view floored = sketch.at(row, column).floorOnTop;
+    if (floored.empty() || fill(row - 1, column) > Fill::open) return;
+    for (CellInfo& piece : level.at(row, column)) {
+      if (piece.bl == ElementKind::ornamentSolid) piece = entry(floored);
+    }
+  }
+
   void finish() const {
     forEachCell(level, [&](int row, int column) {
+      floorCorner(row, column);
       CellEntries& entries = level.at(row, column);
       if (sketch.at(row, column).plainEarth) entries.insert(entries.begin(), entry(earth(row, column)));
       if (hasBackWall(row, column)) entries.insert(entries.begin(), entry(backWall(row, column)));

@@ -126,7 +126,7 @@ TEST(ChapterTable, MasonrySuitsItsNeighboursEvenInTheNextLevel) {
     runner
     @.#.....  .......|
     #.#####.  .......|
-    ........  :....,.|
+    ........  .....,.|
     ######..  .......|
     runner bottom
     ##..@
@@ -139,7 +139,7 @@ TEST(ChapterTable, MasonrySuitsItsNeighboursEvenInTheNextLevel) {
                                                                          {{2, 4}, {"block_pink2Shadow_180"}},
                                                                          {{4, 1}, {"block_pinkOrnament"}},
                                                                          {{4, 3}, {"block_pink2Shadow_180"}},
-                                                                         {{3, 4}, {"block_pinkDark"}},
+                                                                         {{3, 2}, {"block_pinkDark"}},
                                                                          {{2, 2}, {"block_pinkDark"}},
                                                                          {{3, 6}, {}},
                                                                          {{3, 7}, {}},
@@ -151,12 +151,18 @@ TEST(ChapterTable, MasonrySuitsItsNeighboursEvenInTheNextLevel) {
   EXPECT_THAT(namesAt(table.levels[1], 1, 1), ElementsAre("block_pink"));
 }
 
+TEST(ChapterTable, ACornerGetsAFloorOnlyWhereItIsWalkedOn) {
+  const LevelTable level = buildTable("bare\nrunner\n@.##\nF7F7").levels[0];
+  EXPECT_THAT(namesAt(level, 2, 1), ElementsAre("block_yellowTriangleSingle_grad_R"));
+  EXPECT_THAT(namesAt(level, 2, 4), ElementsAre("block_yellowTriangleSingle"));
+}
+
 TEST(ChapterTable, EveryCastleHasTheStandardLegendButForSlopesAndTheLamp) {
   for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
     std::string lacking;
     for (const auto& [symbol, words] : standardLegend()) {
       const std::string row = symbol == '@' ? "...." : std::string("...") + symbol;
-      const std::string text = "runner\n@|||\n#.||\n##.|\n###|\n" + row;
+      const std::string text = "runner\n@|||\n#.||\n##.|\n##.|\n" + row;
       if (!buildTable(text, {.chapter = chapter}).faults.empty()) lacking += symbol;
     }
     EXPECT_EQ(lacking, chapter == 3 ? "/\\" : chapter == 6 ? "/\\i" : "i") << chapter;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "levels/chainRules.h"
+#include "levels/elementDictionary.h"
 #include "levels/levels.h"
+#include "runtime/display/artLibrary.h"
 #include "support/runtime/testRuntime.h"
 
 namespace wz {
@@ -25,6 +27,19 @@ INSTANTIATE_TEST_SUITE_P(, ShippedChains,
                            return "ch" + std::to_string(std::get<0>(test.param)) + "_" +
                                   std::string(toString(std::get<1>(test.param)));
                          });
+
+TEST(ShippedArt, HasAFrameForEveryEntryOfTheDictionary) {
+  TestRuntime test;
+  const ElementDictionary dictionary(Platform::linuxDesktop);
+  for (const auto& [name, entry] : dictionary.entries()) {
+    if (!entry.chapter && entry.info.sheet != CastleSheet::art) continue;
+    const std::string png =
+        entry.chapter ? "castles/castle" + std::to_string(*entry.chapter) + ".png" : "castles/castle_art.png";
+    const SheetPtr sheet = test.runtime.art().sheet(png);
+    EXPECT_TRUE(sheet->has(entry.info.type)) << name;
+    for (const std::string& frame : entry.info.alternatives) EXPECT_TRUE(sheet->has(frame)) << name;
+  }
+}
 
 }  // namespace
 }  // namespace wz

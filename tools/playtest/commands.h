@@ -9,5 +9,6 @@ namespace wz {
 // the common options, which are in `def`. It answers whether all went well.
 
 bool runCommand(Words& words, const SessionDef& def);
+bool chainCommand(Words& words, const SessionDef& def);
 
 }  // namespace wz

@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"run", "FILE", "play a script (- is the standard input)", runCommand},
+    {"chain", "CHAPTER DIFFICULTY", "print a chain of levels as JSON, and report the rules it breaks", chainCommand},
 };
 
 constexpr std::string_view kHelpEnd = R"(
