@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "resourceFolder.h"
+#include "support/foundation/testCommon.h"
+
+namespace wz {
+namespace {
+
+using enum LanguageId;
+
+TEST(LanguageId, FollowsTheDevice) {
+  struct Case {
+    const char* locale;
+    LanguageId desktop;
+    LanguageId android;
+  };
+  for (const auto& [locale, desktop, android] : {Case{"es_MX", esLatin, es},
+                                                 {"es_US", esLatin, esLatin},
+                                                 {"es_ES", es, es},
+                                                 {"es", esLatin, es},
+                                                 {"en_IE", enUk, enUs},
+                                                 {"en_GB.UTF-8", enUk, enUk},
+                                                 {"zh_CN", chSi, chSi},
+                                                 {"zh_TW", chTr, chTr},
+                                                 {"zh_HK", chTr, enUs},
+                                                 {"pt_BR", pt, pt},
+                                                 {"id_ID", in, enUs},
+                                                 {"xx_YY", enUs, enUs},
+                                                 {"C", enUs, enUs}}) {
+    EXPECT_EQ(languageOfDevice(parseLocale(locale), Platform::linuxDesktop), desktop) << locale;
+    EXPECT_EQ(languageOfDevice(parseLocale(locale), Platform::android), android) << locale;
+  }
+}
+
+class LanguageTest : public testing::Test {
+ protected:
+  void writeTexts(const std::string& id, const std::string& entries) {
+    resources.write("texts/x_lang_" + id + ".xml", "<texts>" + entries + "</texts>");
+  }
+  void writeMoreApps(const std::string& id, const std::string& entries) {
+    resources.write("moreApps/texts/x_more_lang_" + id + ".xml", "<texts>" + entries + "</texts>");
+  }
+
+  ResourceFolder resources;
+  TestCommon app{resources.def({.locale = parseLocale("ru_RU")})};
+  Language& language = app.common.language;
+};
+
+TEST_F(LanguageTest, ALanguageCountsOnlyWhenBothItsFilesCanBeRead) {
+  writeTexts("en_us", R"(<t name="play">Play</t>)");
+  writeTexts("ru", R"(<t name="play">Играть</t>)");
+  language.loadLanguage();
+  EXPECT_EQ(language.getString("play").text, "Play");
+  EXPECT_FALSE(app.common.fontsStyle1().isNative);
+
+  writeMoreApps("ru", "");
+  language.loadLanguage();
+  EXPECT_EQ(language.getString("play").text, "Играть");
+  EXPECT_TRUE(app.common.fontsStyle2().isNative);
+
+  language.loadLanguage(de);
+  EXPECT_EQ(language.getLanguage(), enUs);
+
+  writeTexts("ru", "<t name=");
+  language.loadLanguage();
+  EXPECT_EQ(language.getString("play").text, "Play");
+}
+
+TEST_F(LanguageTest, GivesTheFirstEntryOfAKeyWithItsAttributes) {
+  writeTexts("en_us", R"(<t name="a" custom1="-4" custom2="wide" popupScale="1.25">Tom &amp; Ida</t>
+                         <t name="a">second</t> <t name="blank" custom1="+3"> </t>)");
+  const TextRecord first = language.getString("a");
+  EXPECT_EQ(first.text, "Tom & Ida");
+  EXPECT_EQ(first.custom1(), -4);
+  EXPECT_EQ(first.custom2(), 0);
+  EXPECT_EQ(first.number("popupScale", 1), 1.25);
+  EXPECT_EQ(first.number("sizeOff", 1), 1);
+  EXPECT_EQ(language.getString("blank").text, "");
+  EXPECT_EQ(language.getString("blank").custom1(), 3);
+  EXPECT_EQ(language.getString("unknown").text, "");
+  EXPECT_THAT(app.log, testing::IsEmpty());
+}
+
+TEST_F(LanguageTest, ReadsAGroupOnceUntilItIsDropped) {
+  EXPECT_EQ(language.getString("more", TextGroup::moreApps).text, "");
+  writeMoreApps("en_us", R"(<t name="more">More</t>)");
+  EXPECT_EQ(language.getString("more", TextGroup::moreApps).text, "");
+  language.unloadStringsOfGroup(TextGroup::moreApps);
+  EXPECT_EQ(language.getString("more", TextGroup::moreApps).text, "More");
+}
+
+TEST_F(LanguageTest, ATestBuildWarnsOfAMissingText) {
+  TestCommon testBuild(resources.def(), Build::test);
+  testBuild.common.language.getString("");
+  testBuild.common.language.getString("gone");
+  EXPECT_THAT(testBuild.log, testing::ElementsAre("WARNING: 'gone' requested but not found in xml !"));
+}
+
+}  // namespace
+}  // namespace wz
