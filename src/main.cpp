@@ -71,7 +71,7 @@ void play(const WindowDef& windowDef) {
                    .date = localDate(),
                    .timeInSeconds = timeInSeconds()});
   runtime.mixer().attach(openSoundDevice());
-  const App app(runtime);
+  const App app(runtime, configuredBuild());
   runMainLoop(window, runtime);
 }
 

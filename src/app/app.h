@@ -1,22 +1,22 @@
 #pragma once
 
-namespace wz {
+#include "foundation/common.h"
 
-class Runtime;
+namespace wz {
 
 // The whole game on a runtime, which must outlive it. Making it starts the game; whoever holds the runtime ticks it,
 // and sends `SystemEvent::exit` before letting go.
 class App {
  public:
-  explicit App(Runtime& runtime);
+  explicit App(Runtime& runtime, Build build = Build::release);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   ~App();
 
-  Runtime& runtime() const { return runtime_; }
+  Common& common() { return common_; }
 
  private:
-  Runtime& runtime_;
+  Common common_;
 };
 
 }  // namespace wz

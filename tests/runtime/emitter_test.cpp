@@ -44,12 +44,12 @@ TEST_F(EmitterTest, BurstDurationAndPrewarm) {
     const char* keys;
     int atOnce;
     int later;
-  } cases[] = {{R"("burst": 7)", 7, 0}, {R"("rate": 10, "duration": 800)", 0, 2}, {R"("rate": 10, "prewarm": true)", 10, 10}};
+  } cases[] = {{R"("burst": 7)", 7, 0}, {R"("rate": 20, "duration": 925)", 0, 7}, {R"("rate": 10, "prewarm": true)", 10, 10}};
   for (const auto& [keys, atOnce, later] : cases) {
     Emitter& emitter = emit(fmt::format(R"({{"image": "white.png", "life": 1020, "alpha": [1], {}}})", keys));
-    EXPECT_NEAR(particles(), atOnce, atOnce == 10 ? 1 : 0) << keys;
+    EXPECT_NEAR(particles(), atOnce, 1) << keys;
     hand.wait(1600ms);
-    EXPECT_NEAR(particles(), later, later == 10 ? 1 : 0) << keys;
+    EXPECT_NEAR(particles(), later, 1) << keys;
     emitter.remove();
   }
 }

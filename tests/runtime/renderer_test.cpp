@@ -113,7 +113,12 @@ TEST_F(RendererTest, BlendsWorkOnPremultipliedColoursAndKeepTheTargetOpaque) {
 
 TEST_F(RendererTest, ShapesHaveTheirOutlinesFillsAndStrokes) {
   Circle& circle = addAt<Circle>({400, 400}, 200);
-  EXPECT_NEAR(litPixels(shot()), kPi * 100 * 100, 400);
+  const Pixels disc = shot();
+  for (float angle = 0; angle < 2 * kPi; angle += 0.05f) {
+    const Vec2 outward{std::cos(angle), std::sin(angle)};
+    EXPECT_TRUE(shows(disc, circle.position() + outward * 197.4f, kWhite));
+    EXPECT_TRUE(shows(disc, circle.position() + outward * 202.6f, kBlack));
+  }
   EXPECT_TRUE(circle.covers({140, 140}));
   EXPECT_FALSE(circle.covers({145, 145}));
 

@@ -7,7 +7,7 @@
 namespace wz {
 namespace {
 
-constexpr int kMostStepsInCorner = 24;
+constexpr int kMostStepsInCorner = 48;
 
 // The outline of a rounded box, moved outward by `offset`, in one colour.
 struct Ring {
@@ -20,9 +20,9 @@ Color faded(Color color, float factor) {
   return color;
 }
 
-// Enough that no step strays a quarter of a pixel from the arc.
+// Enough that no step strays a tenth of a pixel from the arc.
 int stepsInCorner(float radiusInPixels) {
-  return std::clamp(static_cast<int>(std::ceil(0.6f * std::sqrt(radiusInPixels))), 1, kMostStepsInCorner);
+  return std::clamp(static_cast<int>(std::ceil(1.8f * std::sqrt(radiusInPixels))), 1, kMostStepsInCorner);
 }
 
 void appendRing(std::vector<GridPoint>& grid, const Bounds& box, float cornerRadius, int steps, const Ring& ring) {

@@ -1,26 +1,17 @@
 #include "runtime/system/date.h"
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 
+#include "runtime/system/parse.h"
+
 namespace wz {
-namespace {
-
-std::optional<unsigned> parseDigits(std::string_view text) {
-  unsigned number = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, number).ptr != end) return std::nullopt;
-  return number;
-}
-
-}  // namespace
 
 std::optional<Date> parseDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = parseDigits(text.substr(0, 4));
-  const auto month = parseDigits(text.substr(5, 2));
-  const auto day = parseDigits(text.substr(8, 2));
+  const auto year = parseNumber<unsigned>(text.substr(0, 4));
+  const auto month = parseNumber<unsigned>(text.substr(5, 2));
+  const auto day = parseNumber<unsigned>(text.substr(8, 2));
   if (!year || !month || !day) return std::nullopt;
 
   const Date date{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)};

@@ -1,0 +1,52 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/runtime/scratchFolder.h"
+#include "support/runtime/shell.h"
+#include "support/runtime/virtualDisplay.h"
+
+namespace wz {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+  for (const auto& [option, text] : {std::pair{"--help", "--fullscreen"}, {"--version", "Wuzzlets: Gloamhold 1."}}) {
+    const ShellResult result = runInBuildFolder(fmt::format("env -u DISPLAY ./wuzzlets {}", option));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.output, HasSubstr(text));
+  }
+}
+
+TEST(CommandLine, EachFailureIsOneLineAndANonZeroExit) {
+  const VirtualDisplay display;
+  const ScratchFolder elsewhere;
+  const std::pair<std::string, const char*> cases[] = {
+      {"./wuzzlets --fast", "unknown option --fast"},
+      {"./wuzzlets --window", "--window needs a size"},
+      {"./wuzzlets --window 800x0", "--window needs a size"},
+      {"env -u DISPLAY ./wuzzlets", "no display"},
+      {"DISPLAY=/no/such/socket ./wuzzlets", "cannot reach the display"},
+      {"SDL_VIDEODRIVER=dummy ./wuzzlets", "OpenGL ES"},
+      {fmt::format("cp wuzzlets {0} && {0}/wuzzlets", elsewhere.path()), "resource folder"},
+  };
+  for (const auto& [command, complaint] : cases) {
+    const ShellResult result = runInBuildFolder(command);
+    EXPECT_EQ(result.status, 1) << command;
+    EXPECT_THAT(result.output, testing::MatchesRegex(fmt::format("wuzzlets: [^\n]*{}[^\n]*\n", complaint)));
+  }
+}
+
+TEST(CommandLine, TheGameRunsWithoutASoundDeviceAndEndsCleanlyOnASignal) {
+  const VirtualDisplay display;
+  const ScratchFolder data;
+  const ShellResult result = runInBuildFolder(
+      fmt::format("XDG_DATA_HOME={} SDL_AUDIODRIVER=none ./wuzzlets --window 400x300 & "
+                  "timeout 60 xdotool search --sync --name Wuzzlets getwindowgeometry; sleep 1; kill $!; wait $!",
+                  data.path()));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("400x300"));
+}
+
+}  // namespace
+}  // namespace wz
