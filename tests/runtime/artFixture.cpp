@@ -46,15 +46,16 @@ void TestArt::addFile(const std::string& name, const std::string& contents) cons
 
 testing::AssertionResult shows(const Pixels& shot, Vec2 point, Rgba color) {
   const Rgba seen = shot.at(static_cast<int>(point.x / 2), static_cast<int>(point.y / 2));
-  const int error = std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b),
-                              std::abs(seen.a - color.a)});
+  const int error = std::max(
+      {std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b), std::abs(seen.a - color.a)});
   return testing::AssertionResult(error <= 3)
          << fmt::format("({}, {}) is {} {} {} {}", point.x, point.y, seen.r, seen.g, seen.b, seen.a);
 }
 
 int litPixels(const Pixels& shot) {
   const Rgba* end = shot.data() + shot.width() * shot.height();
-  return static_cast<int>(std::count_if(shot.data(), end, [](const Rgba& pixel) { return pixel.r | pixel.g | pixel.b; }));
+  return static_cast<int>(
+      std::count_if(shot.data(), end, [](const Rgba& pixel) { return pixel.r | pixel.g | pixel.b; }));
 }
 
 }  // namespace wz

@@ -44,7 +44,8 @@ TEST_F(EmitterTest, BurstDurationAndPrewarm) {
     const char* keys;
     int atOnce;
     int later;
-  } cases[] = {{R"("burst": 7)", 7, 0}, {R"("rate": 20, "duration": 925)", 0, 7}, {R"("rate": 10, "prewarm": true)", 10, 10}};
+  } cases[] = {
+      {R"("burst": 7)", 7, 0}, {R"("rate": 20, "duration": 925)", 0, 7}, {R"("rate": 10, "prewarm": true)", 10, 10}};
   for (const auto& [keys, atOnce, later] : cases) {
     Emitter& emitter = emit(fmt::format(R"({{"image": "white.png", "life": 1020, "alpha": [1], {}}})", keys));
     EXPECT_NEAR(particles(), atOnce, 1) << keys;

@@ -196,7 +196,8 @@ TEST_F(RendererTest, ASheetOrManyMaskedEyesTakeOneCallAndWhatIsOffScreenNone) {
   EXPECT_EQ(stats.textures, 1);
 
   stage.removeChildren();
-  for (int i = 0; i < 40; ++i) addAt<Image>({50.f * i, 500}, sheet(), "red").setMask("mask.png").pose.rotation = 9.f * i;
+  for (int i = 0; i < 40; ++i)
+    addAt<Image>({50.f * i, 500}, sheet(), "red").setMask("mask.png").pose.rotation = 9.f * i;
   EXPECT_EQ(renderer.draw(runtime).drawCalls, 1);
 }
 

@@ -15,7 +15,8 @@ class SpriteTest : public testing::Test, public ArtRuntime {
   SpriteTest() {
     sprite.onSprite([this](SpritePhase phase) {
       constexpr const char* kNames[] = {"began", "next", "loop", "ended"};
-      events.push_back(fmt::format("{} {} @{}", kNames[static_cast<int>(phase)], sprite.frame(), runtime.now().count()));
+      events.push_back(
+          fmt::format("{} {} @{}", kNames[static_cast<int>(phase)], sprite.frame(), runtime.now().count()));
       if (reaction) reaction(phase);
     });
   }

@@ -50,7 +50,8 @@ TEST_F(TextTest, IsMeasuredAsSoonAsItIsSet) {
 TEST_F(TextTest, EveryScriptIsDrawnWithoutAMissingGlyph) {
   OffscreenRenderer renderer(runtime.screen().window);
   for (const char* font : {kSystemFont, kSystemFontBold, "Poppins-Light", "Copperplate-Gothic-Bold-Regular"}) {
-    for (const char* words : {"Größe où niño", "Замок дракона", "お城のドラゴン", "किले का ड्रैगन", "용의 성", "龙的城堡"}) {
+    for (const char* words :
+         {"Größe où niño", "Замок дракона", "お城のドラゴン", "किले का ड्रैगन", "용의 성", "龙的城堡"}) {
       Text& text = stage.add<Text>({.text = words, .font = font, .size = 100});
       text.setPosition(1000, 700);
       EXPECT_EQ(text.missingGlyphs(), 0) << words;
@@ -65,7 +66,8 @@ TEST_F(TextTest, EveryScriptIsDrawnWithoutAMissingGlyph) {
 
 TEST_F(TextTest, IsAlignedWithinItsWidthAndRedrawnWhenChanged) {
   OffscreenRenderer renderer(runtime.screen().window);
-  for (const auto& [align, along] : {std::pair{TextAlign::left, 0.f}, {TextAlign::center, .5f}, {TextAlign::right, 1.f}}) {
+  for (const auto& [align, along] :
+       {std::pair{TextAlign::left, 0.f}, {TextAlign::center, .5f}, {TextAlign::right, 1.f}}) {
     Text& text = stage.add<Text>({.text = "A much longer text", .width = 800, .align = align});
     text.setPosition(1000, 700);
     renderer.draw(runtime);

@@ -83,7 +83,8 @@ TEST_F(WindowTest, TheMouseDragsABodyAlsoAfterAResize) {
     return true;
   });
   const auto restsAt = [&](Vec2 place) {
-    return [&crate, place] { return (crate.position() - place).length() + crate.body()->linearVelocity().length() < 2; };
+    return
+        [&crate, place] { return (crate.position() - place).length() + crate.body()->linearVelocity().length() < 2; };
   };
 
   // At first a pixel is 4 units; then it is 2, behind a bar of 88 pixels on the left.

@@ -1,6 +1,7 @@
 #include "runtime/render/textures.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_thread.h>
 
 #include <deque>
 #include <future>
@@ -27,6 +28,12 @@ GLuint upload(const Pixels& pixels) {
   return name;
 }
 
+Pixels decodeOnWorker(const TextureSource* source) {
+  Pixels pixels = source->decode();
+  SDL_TLSCleanup();  // SDL keeps an error text for each thread, and frees it only for threads of its own
+  return pixels;
+}
+
 }  // namespace
 
 Textures::Textures() : white_(upload(Pixels({1, 1}, {255, 255, 255, 255}))) {}
@@ -46,7 +53,7 @@ std::vector<std::string> Textures::prepare(const DrawList& list) {
   auto next = missing.begin();
   for (const TextureSource* source : missing) {
     while (next != missing.end() && decoding.size() < kDecodersAtOnce) {
-      decoding.push_back(std::async(std::launch::async, &TextureSource::decode, *next++));
+      decoding.push_back(std::async(std::launch::async, decodeOnWorker, *next++));
     }
     Pixels pixels = decoding.front().get();
     decoding.pop_front();
