@@ -30,3 +30,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+if(WUZZLETS_SANITIZE)
+  add_library(wz_leak_check OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitizers/leakCheck.cpp)
+  link_libraries(wz_leak_check)
+endif()

@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its patterns by offsets, not pointers, so the leak checker takes its live cache for lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
-
 namespace wz {
 namespace {
 
