@@ -71,7 +71,8 @@ void play(const WindowDef& windowDef) {
                    .date = localDate(),
                    .timeInSeconds = timeInSeconds()});
   runtime.mixer().attach(openSoundDevice());
-  const App app(runtime, configuredBuild());
+  App app(runtime, configuredBuild());
+  app.start();
   runMainLoop(window, runtime);
 }
 

@@ -5,12 +5,27 @@
 
 namespace wz {
 
-App::App(Runtime& runtime, Build build) : common_(runtime, build) {}
+App::App(Runtime& runtime, Build build)
+    : common_(runtime, build),
+      levels_(runtime.files(), runtime.log()),
+      profiles_(runtime.files(), {common_.settings, levels_, runtime.random(), runtime.log()}),
+      navigation_(common_, levels_, profiles_) {
+  common_.language.loadLanguage();
+  addScenes();
+
+  // Each of these two goes when its screen is in the table.
+  common_.settings.showSplash = false;
+
+  common_.settings.screenAfterSplash = "game";
+}
 
 // What stands on the stage goes first, while all that it refers to is still there.
 App::~App() {
-  common_.runtime.scenes().removeAll();
-  common_.runtime.stage().removeChildren();
+  runtime().scenes().removeAll();
+  runtime().stage().removeChildren();
 }
+
+// One line for each screen: `navigation_.addScene<NavHome>(SceneId::home, whatElseItNeeds_);`
+void App::addScenes() {}
 
 }  // namespace wz

@@ -15,7 +15,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"run", "FILE", "play a script (- is the standard input)", runCommand},
+    {"run", "FILE [--chapter N] [--difficulty easy|hard] [--puzzle N] [--chain FILE]",
+     "play a script (- is the standard input); any of these options starts it inside that game", runCommand},
     {"chain", "CHAPTER DIFFICULTY", "print a chain of levels as JSON, and report the rules it breaks", chainCommand},
 };
 

@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "runtime/render/offscreenRenderer.h"
 #include "runtime/runtimeDef.h"
+#include "runtime/scene/scenes.h"
 
 namespace wz {
 namespace {
@@ -24,6 +26,17 @@ Runtime& withDebugLog(Runtime& runtime) {
   return runtime;
 }
 
+// Records every puzzle before `target` as solved.
+void solveUpTo(Profile& profile, const Levels& levels, PuzzleID target) {
+  for (int chapter = 1; chapter <= target.chapter; ++chapter) {
+    const int total = levels.getTotalPuzzles(profile.gameDifficulty(), chapter);
+    const int wanted = chapter < target.chapter ? total : target.level - 1;
+    for (int puzzle = profile.puzzlesSolvedInChapter(chapter) + 1; puzzle <= wanted; ++puzzle) {
+      profile.setPuzzleProgress({chapter, puzzle});
+    }
+  }
+}
+
 }  // namespace
 
 Session::Session(SessionDef def)
@@ -31,7 +44,13 @@ Session::Session(SessionDef def)
       scratch_(buildFolders()),
       runtime_(runtimeDef()),
       app_(withDebugLog(runtime_)),
-      hand_(runtime_, [this] { step(); }) {}
+      hand_(runtime_, [this] { step(); }) {
+  if (def_.game) {
+    startInGame(*def_.game);
+  } else {
+    app_.start();
+  }
+}
 
 Session::~Session() { quit(); }
 
@@ -49,6 +68,29 @@ RuntimeDef Session::runtimeDef() {
           .folders = folders,
           .device = {.locale = parseLocale(def_.locale)},
           .date = def_.date};
+}
+
+void Session::startInGame(const GameStart& start) {
+  if (start.chapter < 1 || start.chapter > kNumChapters) {
+    throw std::invalid_argument(fmt::format("there is no chapter {}", start.chapter));
+  }
+  if (start.chain) app_.levels().replaceChain(start.difficulty, start.chapter, *start.chain);
+  app_.navigation().startWithoutScene();
+
+  Profile& profile = app_.profiles().active();
+  profile.setGameDifficulty(start.difficulty);
+  const PuzzleID lastPlayed = profile.puzzleLastPlayed();
+  const PuzzleID target{start.chapter,
+                        start.puzzle.value_or(lastPlayed.chapter == start.chapter ? lastPlayed.level : 1)};
+  const int total = app_.levels().getTotalPuzzles(start.difficulty, start.chapter);
+  if (target.level < 1 || target.level > std::max(total, 1)) {
+    throw std::invalid_argument(fmt::format("chapter {} has no puzzle {}", target.chapter, target.level));
+  }
+  solveUpTo(profile, app_.levels(), target);
+  profile.setPuzzleLastPlayed(target);
+
+  app_.navigation().onLoadGame(start.chapter);
+  while (runtime_.scenes().isChanging()) step();
 }
 
 void Session::step() {

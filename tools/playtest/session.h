@@ -16,13 +16,22 @@ namespace wz {
 
 class OffscreenRenderer;
 
+// Straight into a game, past the splash and the menus. The player is given the progress that leads up to the puzzle.
+struct GameStart {
+  int chapter = 1;
+  Difficulty difficulty = Difficulty::easy;
+  std::optional<int> puzzle = {};         // by default where the player left this chapter, or else its beginning
+  std::optional<std::string> chain = {};  // a text to play in place of the chapter's file
+};
+
 struct SessionDef {
   std::optional<std::string> dataFolder = {};  // the documents; by default an empty folder that goes with the session
   std::uint64_t seed = 1;
   Date date = {};
   std::string locale = "en-US";
-  PixelSize window = {};  // the monitor is taken to be as large
-  bool echoLog = false;   // copies the log to the standard error
+  PixelSize window = {};               // the monitor is taken to be as large
+  bool echoLog = false;                // copies the log to the standard error
+  std::optional<GameStart> game = {};  // the session then begins with the game on screen and taking touches
 };
 
 // One run of the real game without a window or sound: the release settings, with the debug log on. It is played
@@ -54,6 +63,7 @@ class Session {
 
  private:
   RuntimeDef runtimeDef();
+  void startInGame(const GameStart& start);
   void step();
 
   SessionDef def_;

@@ -28,7 +28,8 @@ struct DeviceInfo {
   Store store = Store::none;
   bool isSimulator = false;
   Locale locale = {};
-  std::function<void()> showReviewPrompt = {};  // the store's; empty on a device without one
+  std::function<void()> showReviewPrompt = {};    // the store's; empty on a device without one
+  std::function<void()> enterImmersiveMode = {};  // hides the system's bars; empty on a device without any
 };
 
 // This computer, with the language of the user's session.
