@@ -97,7 +97,7 @@ void ActiveLevel::beginStep(int levelNum, bool firstTime) {
   level_.activeLevelNum = levelNum;
   level_.resetTime = game_.runtime().now();
   const int lastShown = std::min(levelNum + kLevelsShownAhead, level_.numLevels());
-  for (int shown = levelNum; shown <= lastShown; ++shown) game_.levelGr(shown).setVisible(true);
+  for (int shown = levelNum; shown <= lastShown; ++shown) game_.levelGr(shown).show();
   updateDragonVisibility(game_, firstTime);
 }
 

@@ -100,7 +100,7 @@ void buildLevels(GameContext& game, std::span<const DragonData> dragons) {
   for (int levelNum = 1; levelNum <= level.numLevels(); ++levelNum) {
     auto& levelGr = game.chapterGr().levelGroups.add<LevelGroup>(levelNum);
     if (isBuilt(level, levelNum)) buildLevel(game, levelGr, level.table(levelNum));
-    levelGr.setVisible(levelNum == level.activeLevelNum || levelNum == level.activeLevelNum + 1);
+    if (levelNum < level.activeLevelNum || levelNum > level.activeLevelNum + 1) levelGr.hide();
   }
   loadSweetsAndBugs(game);
   for (const DragonData& dragonData : dragons) {

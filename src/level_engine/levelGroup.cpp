@@ -1,5 +1,9 @@
 #include "level_engine/levelGroup.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "foundation/common/phBody.h"
 #include "level_engine/block.h"
 
 namespace wz {
@@ -102,7 +106,25 @@ std::vector<Block*> blocksOf(const Group& group, bool includeBugs) {
   return blocks;
 }
 
+std::vector<Block*> masonryOf(const LevelGroup& levelGr) {
+  std::vector<Block*> blocks = levelGr.getLevelObjects();
+  std::ranges::copy(levelGr.getDummyBlocks(), std::back_inserter(blocks));
+  std::erase_if(blocks, [](const Block* block) { return block->myType != BlockType::stillBlock || block->isDynamic; });
+  return blocks;
+}
+
 }  // namespace
+
+void LevelGroup::hide() {
+  setVisible(false);
+  for (Block* block : masonryOf(*this)) removeBody(*block);
+}
+
+void LevelGroup::show() {
+  if (isVisible()) return;
+  setVisible(true);
+  for (Block* block : masonryOf(*this)) restoreStaticPhBody(*block);
+}
 
 std::vector<Block*> LevelGroup::getLevelObjects(bool includeBugs) const { return blocksOf(*this, includeBugs); }
 

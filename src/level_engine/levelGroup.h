@@ -32,6 +32,11 @@ class LevelGroup : public Group {
   bool hasGearTrains = false;                      // it has axles or racks
   bool checkDragonVisibilityOnEnterFrame = false;  // its dragon is to show as it scrolls into view
 
+  // A level is hidden until play draws near. Meanwhile its masonry has no bodies: the physics spends time on every body
+  // in every tick, and a chapter has thousands.
+  void hide();
+  void show();
+
   // The blocks that a cell matrix lists, back to front: those of the grid's own columns, without bugs and
   // pass-through ornaments.
   std::vector<Block*> getLevelObjects(bool includeBugs = false) const;

@@ -40,6 +40,9 @@ void returnToStartCell(CommonLevel& level, Block& block) {
   block.prevCell.reset();
   block.prev2Cell.reset();
   level.placeBlockByCell(block);
+  // The physics has had a step since the reset, with the block still among its old neighbours.
+  block.stopBody();
+  if (const MovableBlock* movable = block.asMovable()) block.setRotation(movable->initRot);
 }
 
 void afterResetBlocks(GameContext& game) {
@@ -99,7 +102,6 @@ void ActiveLevel::returnCharacterToStart() {
   LevelCharacter& character = game_.charGr();
   character.reset();
   forceStopTouch(character);
-  character.stopBody();
   level_.removeBlockFromMatrixCell(character);
   returnToStartCell(level_, character);
   level_.addBlockToMatrixCell(character);

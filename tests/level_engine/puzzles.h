@@ -23,7 +23,8 @@ inline void PrintTo(const Cell& cell, std::ostream* out) {
 // A puzzle level whose lowest rows are drawn; those above are air.
 inline std::string puzzle(std::initializer_list<std::string_view> rows, std::string_view placement = "") {
   std::string text = "puzzle " + std::string(placement) + "\n";
-  for (auto air = rows.size(); air < kMaxRows; ++air) text += std::string(rows.begin()->size(), '.') + "\n";
+  const auto width = std::min(rows.begin()->find(' '), rows.begin()->size());
+  for (auto air = rows.size(); air < kMaxRows; ++air) text += std::string(width, '.') + "\n";
   for (const std::string_view row : rows) text.append(row).append("\n");
   return text;
 }

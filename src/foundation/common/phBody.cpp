@@ -81,4 +81,10 @@ Body& addPhBody(const PhBodyRequest& request) {
                        .angularDamping = request.angDamp.value_or(old ? old->angularDamping() : kAngularDamping)});
 }
 
+void restoreStaticPhBody(DisplayObject& obj) {
+  auto* state = obj.find<PhBodyState>();
+  if (!state || obj.body()) return;
+  addBody(obj, {.type = BodyType::staticBody, .parts = chooseParts(*state, {.obj = obj}), .isSensor = state->sensor});
+}
+
 }  // namespace wz

@@ -57,4 +57,7 @@ struct PhBodyState : Attachment {
 // Gives the object a body, or rebuilds the one it has, which keeps its velocity, spin, active flag and joints.
 Body& addPhBody(const PhBodyRequest& request);
 
+// Brings back, as a static one, the body that removeBody took from the object. Does nothing to any other object.
+void restoreStaticPhBody(DisplayObject& obj);
+
 }  // namespace wz
