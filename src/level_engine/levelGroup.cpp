@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "foundation/common/phBody.h"
 #include "level_engine/block.h"
@@ -118,12 +119,26 @@ std::vector<Block*> masonryOf(const LevelGroup& levelGr) {
 void LevelGroup::hide() {
   setVisible(false);
   for (Block* block : masonryOf(*this)) removeBody(*block);
+  pauseBodiesIn(*this);
+}
+
+void LevelGroup::pauseBodiesIn(const Group& group) {
+  for (const auto& object : group.children()) {
+    if (const Group* inner = object->asGroup()) pauseBodiesIn(*inner);
+    Body* body = object->body();
+    if (!body || body->isStatic() || !body->isActive()) continue;
+    body->setActive(false);
+    paused_.emplace_back(*object);
+  }
 }
 
 void LevelGroup::show() {
   if (isVisible()) return;
   setVisible(true);
   for (Block* block : masonryOf(*this)) restoreStaticPhBody(*block);
+  for (const Ref<DisplayObject>& object : std::exchange(paused_, {})) {
+    if (object && object->body()) object->body()->setActive(true);
+  }
 }
 
 std::vector<Block*> LevelGroup::getLevelObjects(bool includeBugs) const { return blocksOf(*this, includeBugs); }

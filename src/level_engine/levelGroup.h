@@ -32,8 +32,8 @@ class LevelGroup : public Group {
   bool hasGearTrains = false;                      // it has axles or racks
   bool checkDragonVisibilityOnEnterFrame = false;  // its dragon is to show as it scrolls into view
 
-  // A level is hidden until play draws near. Meanwhile its masonry has no bodies: the physics spends time on every body
-  // in every tick, and a chapter has thousands.
+  // A level is hidden until play draws near. Meanwhile its masonry has no bodies and its motors stand still: the
+  // physics spends time on every body in every tick, and a chapter has thousands.
   void hide();
   void show();
 
@@ -45,6 +45,11 @@ class LevelGroup : public Group {
   // Stacks the blocks in drawing order. Blocks of one class keep their order, and whatever else an element has put
   // into the group ends up behind them all.
   void sortLevelGr();
+
+ private:
+  void pauseBodiesIn(const Group& group);
+
+  std::vector<Ref<DisplayObject>> paused_;
 };
 
 enum class LiftScroll { none, normal, adjust };

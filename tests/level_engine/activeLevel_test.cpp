@@ -117,6 +117,25 @@ TEST(LevelWindow, MasonryFarAheadHasNoBodiesUntilPlayDrawsNear) {
   EXPECT_EQ(game.character().cell, (Cell{1, 5, 7}));
 }
 
+TEST(LevelWindow, MotorsFarAheadStandStillUntilPlayDrawsNear) {
+  struct Spinner : Block {
+    Spinner(Spawn spawn, const CreateBlockArgs& args) : Block(spawn, args) {
+      Body& body = addBody(wheel, {.parts = {{.shape = CircleShape{10}}}, .isSensor = true});
+      body.setGravityScale(0);
+      body.setAngularVelocity(90);
+    }
+    Group& wheel = add<Group>();
+  };
+  const ElementModule spinner{ElementKind::nail, &createBlock<Spinner>};
+  TestGame game({.chain = corridors(4) + "runner right\n@+..\n....\n", .elements = {.modules = {&spinner, 1}}});
+  const Group& wheel = dynamic_cast<Spinner&>(*game.context().levelGr(5).getLevelObjects().front()).wheel;
+  EXPECT_EQ(wheel.rotation(), 0);
+
+  rollIntoNextLevel(game);
+  game.hand.wait(1000ms);
+  EXPECT_NEAR(wheel.rotation(), 90, 5);
+}
+
 TEST(LevelWindow, StartsTheTowersOfTheDummyColumnsButNotTheirPlanks) {
   TestGame game({.chain = puzzle({"@.......G.T..", "#########.#=#"})});
   EXPECT_EQ(game.context().levelGr(1).getDummyBlocks().size(), 4u);
