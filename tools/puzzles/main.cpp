@@ -1,0 +1,122 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "levels/levels.h"
+#include "puzzles/explore/explorer.h"
+#include "puzzles/model/analysis.h"
+#include "puzzles/report/report.h"
+#include "runtime/core/log.h"
+#include "runtime/system/files.h"
+
+namespace wz::puzzles {
+namespace {
+
+constexpr const char* kUsage = R"(usage: puzzles COMMAND (see docs/puzzles.md)
+
+  report [CHAPTER DIFFICULTY]        a line of JSON for each puzzle of the game, or of one chain
+  check FILE                         what the model makes of each puzzle in a chain's file, with its solution
+  explore FILE [SKETCH...]           layouts that meet the sketches in a file
+          [--seed N] [--tries N] [--keep N] [--steps N]
+)";
+
+using Args = std::vector<std::string>;
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  return (std::ostringstream() << file.rdbuf()).str();
+}
+
+int takeOption(Args& args, std::string_view name, int fallback) {
+  const auto found = std::ranges::find(args, name);
+  if (found == args.end() || found + 1 == args.end()) return fallback;
+  const int value = std::stoi(found[1]);
+  args.erase(found, found + 2);
+  return value;
+}
+
+int report(const Args& args) {
+  const Files files(desktopFolders("wuzzlets"));
+  Log log;
+  const Levels levels(files, log);
+  for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
+    for (const Difficulty difficulty : {Difficulty::easy, Difficulty::hard}) {
+      if (!args.empty() && args != Args{std::to_string(chapter), std::string(toString(difficulty))}) continue;
+      for (const PuzzleReport& puzzle : reportChain(levels.loadChapter(difficulty, {.chapter = chapter}))) {
+        fmt::print("{}\n", toJson(chapter, difficulty, puzzle));
+      }
+    }
+  }
+  return 0;
+}
+
+int check(const std::string& path) {
+  for (const PuzzleReport& puzzle : reportChain(buildTable(readFile(path)))) {
+    fmt::print("level {}, puzzle {}: {} moves, {} states{}\n", puzzle.level, puzzle.puzzle, puzzle.moves, puzzle.states,
+               puzzle.moves == 0 ? ", UNSOLVABLE"
+               : puzzle.walkable ? ", CAN BE WALKED THROUGH"
+                                 : "");
+    if (!puzzle.unused.empty()) fmt::print("  UNUSED {}\n", fmt::join(puzzle.unused, "; "));
+    if (!puzzle.leaks.empty()) fmt::print("  LEAKS at {}\n", fmt::join(puzzle.leaks, " "));
+    if (puzzle.events & kDelicateEvents) fmt::print("  DELICATE {}\n", describe(puzzle.events & kDelicateEvents));
+    fmt::print("  {}\n  {}\n", describe(puzzle.events), fmt::join(puzzle.solution, "; "));
+  }
+  return 0;
+}
+
+void printProposal(const Sketch& sketch, const Proposal& proposal) {
+  fmt::print("proposal {} cost {:.0f}\n", sketch.name, proposal.verdict.cost());
+  if (!proposal.verdict.faults.empty()) fmt::print("faults {}\n", fmt::join(proposal.verdict.faults, "; "));
+  fmt::print("{}\n", fmt::join(proposal.layout.picture(), "\n"));
+  const Board board = *proposal.layout.board();
+  const Analysis analysis(board, kMaxExploredStates);
+  if (const auto path = analysis.shortestWithout(sketch.avoided)) {
+    fmt::print("moves {}: {}\n", analysis.shortest()->size(), describe(eventsOf(*path)));
+    fmt::print("solution {}\n", fmt::join(writeSolution(board, analysis.graph(), *path), "; "));
+  }
+  fmt::print("\n");
+}
+
+int exploreSketches(Args args) {
+  const int seed = takeOption(args, "--seed", 1);
+  const int tries = takeOption(args, "--tries", 6);
+  const int keep = takeOption(args, "--keep", 2);
+  const int steps = takeOption(args, "--steps", 25000);
+  for (const Sketch& sketch : readSketches(readFile(args.at(0)))) {
+    if (args.size() > 1 && std::find(args.begin() + 1, args.end(), sketch.name) == args.end()) continue;
+    std::vector<Proposal> proposals;
+    for (int i = 0; i < tries; ++i) {
+      if (auto proposal = explore(sketch, seed * tries + i, steps)) proposals.push_back(*proposal);
+    }
+    if (proposals.empty()) fmt::print("no room for the pieces of {}\n\n", sketch.name);
+    std::ranges::sort(proposals, {}, [](const Proposal& proposal) { return proposal.verdict.cost(); });
+    for (int i = 0; i < std::min<int>(keep, std::ssize(proposals)); ++i) printProposal(sketch, proposals[i]);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+int run(const std::string& command, const Args& args) {
+  if (command == "report" && (args.empty() || args.size() == 2)) return report(args);
+  if (command == "check" && args.size() == 1) return check(args[0]);
+  if (command == "explore" && !args.empty()) return exploreSketches(args);
+  fmt::print(stderr, "{}", kUsage);
+  return 2;
+}
+
+}  // namespace
+}  // namespace wz::puzzles
+
+int main(int argc, char** argv) {
+  try {
+    return wz::puzzles::run(argc > 1 ? argv[1] : "", {argv + std::min(argc, 2), argv + argc});
+  } catch (const std::exception& fault) {
+    fmt::print(stderr, "puzzles: {}\n", fault.what());
+    return 1;
+  }
+}
