@@ -1,0 +1,29 @@
+#include "elements/cellBody.h"
+
+#include "level_engine/block.h"
+
+namespace wz {
+namespace {
+
+// A little smaller than the cell, which leaves room in a tunnel one cell high.
+constexpr Bounds kSolidCell{-108, -108, 108, 106};
+constexpr float kGripStripBottom = -86;
+
+}  // namespace
+
+Outline boxOutline(const Bounds& box) {
+  return {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}};
+}
+
+BodyData cellBodyData(float shiftX, float shorterBy) {
+  const float left = kSolidCell.xMin + shiftX;
+  const float right = kSolidCell.xMax + shiftX;
+  return {.shapes = {{boxOutline({left, kSolidCell.yMin, right, kGripStripBottom}), kDefaultFriction},
+                     {boxOutline({left, kGripStripBottom, right, kSolidCell.yMax - shorterBy}), kWallFriction}}};
+}
+
+void setCellBody(DisplayObject& obj, CollisionFilter filter) {
+  addPhBody({.obj = obj, .bodyData = cellBodyData(), .filter = filter, .isStatic = true});
+}
+
+}  // namespace wz
