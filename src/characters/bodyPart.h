@@ -22,21 +22,21 @@ using SpriteMaker = std::function<DisplayObject&(Group& parent, std::string_view
 // An id that the catalogue lacks is logged, and stands for the type's first entry.
 const BodyPartEntry& getCatalogueEntry(const Log& log, PartType type, std::string_view id);
 
-// One picture of a part, placed as the catalogue says for its purpose.
+// One picture of a part.
 class PartSprite : public Image {
  public:
-  PartSprite(Spawn spawn, PartType partType, const BodyPartEntry& part, std::optional<PartPose> pose,
-             PartPurpose purpose);
-  // One shape of a mouth.
-  PartSprite(Spawn spawn, const BodyPartEntry& mouth, MouthShape shape);
+  PartSprite(Spawn spawn, PicturePtr picture, PartType partType, const BodyPartEntry& part,
+             std::optional<PartPose> pose);
 
   const PartType type;
   const BodyPartEntry& entry;             // has its `id` and, for a prop, its `propSub`
   const std::optional<PartPose> subType;  // absent for props, legs and mouths
-
- private:
-  void place(PartPurpose purpose);
 };
+
+// Each is placed as the catalogue says for its purpose.
+PartSprite& createPartSprite(Group& parent, PartType type, const BodyPartEntry& entry, std::optional<PartPose> pose,
+                             PartPurpose purpose);
+PartSprite& createMouthSprite(Group& parent, const BodyPartEntry& mouth, MouthShape shape);
 
 // A wearable part on its own.
 class PartGroup : public Group {

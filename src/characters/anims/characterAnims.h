@@ -14,6 +14,9 @@ class Random;
 // "superHappy"
 std::string_view toString(Feeling feeling);
 
+// A glance between expressions, at an offset from the eyes. It gives way to whatever the eyes and head are doing.
+GazeRequest idleGlanceAt(Vec2 offset, Random& random);
+
 // A character's face: its expressions, its moods and its gaze. An expression started while another runs takes over,
 // and the earlier one's `func` is never called.
 class CharacterAnims {

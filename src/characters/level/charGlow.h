@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/handle.h"
 #include "runtime/display/group.h"
 
 namespace wz {

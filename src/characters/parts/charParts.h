@@ -24,7 +24,7 @@ class CharParts : public Group {
   void takeOff(PartType type, std::string_view id);
 
   BodyState bodyState() const { return bodyState_; }
-  // Standing up again drops the legs in again; rolling up again does nothing.
+  // Standing up again drops the legs in again. Rolling up does nothing the second time, or in a menu.
   void switchToOval();
   void switchToRound();
 
