@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "navigation/navGame.h"
 #include "runtime/display/group.h"
 #include "runtime/scene/scenes.h"
 
@@ -26,6 +27,6 @@ App::~App() {
 }
 
 // One line for each screen: `navigation_.addScene<NavHome>(SceneId::home, whatElseItNeeds_);`
-void App::addScenes() {}
+void App::addScenes() { navigation_.addScene<NavGame>(SceneId::game); }
 
 }  // namespace wz

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "navigation/navGame.h"
 #include "runtime/render/offscreenRenderer.h"
 #include "runtime/runtimeDef.h"
 #include "runtime/scene/scenes.h"
@@ -91,6 +92,11 @@ void Session::startInGame(const GameStart& start) {
 
   app_.navigation().onLoadGame(start.chapter);
   while (runtime_.scenes().isChanging()) step();
+}
+
+GameScene* Session::game() {
+  const auto* screen = dynamic_cast<const NavGame*>(app_.navigation().currentScene());
+  return screen ? &screen->gameScene() : nullptr;
 }
 
 void Session::step() {

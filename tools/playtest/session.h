@@ -14,6 +14,7 @@
 
 namespace wz {
 
+class GameScene;
 class OffscreenRenderer;
 
 // Straight into a game, past the splash and the menus. The player is given the progress that leads up to the puzzle.
@@ -45,6 +46,8 @@ class Session {
 
   Runtime& runtime() { return runtime_; }
   App& app() { return app_; }
+  // The game that is on screen or coming; null on every other screen.
+  GameScene* game();
   // Taps, drags, holds and waits. Time stands still once the game has exited.
   Hand& hand() { return hand_; }
 
