@@ -64,15 +64,12 @@ Json describeChain(const ChapterTable& table) {
 }  // namespace
 
 bool chainCommand(Words& words, const SessionDef& def) {
-  const int chapter = words.takeNumber<int>("the chapter");
-  const auto difficulty = parseDifficulty(words.take("the difficulty"));
+  const GameStart chain = takeChain(words);
   words.expectEnd();
-  if (chapter < 1 || chapter > kNumChapters) throw UsageError(fmt::format("the chapter is 1 to {}", kNumChapters));
-  if (!difficulty) throw UsageError("the difficulty is easy or hard");
 
   Session session(def);
-  const std::string file = Levels::chainFileName(*difficulty, chapter);
-  const ChapterTable table = buildTable(session.runtime().files().read(file).value_or(""), {.chapter = chapter});
+  const std::string file = Levels::chainFileName(chain.difficulty, chain.chapter);
+  const ChapterTable table = buildTable(session.runtime().files().read(file).value_or(""), {.chapter = chain.chapter});
   fmt::print("{}\n", describeChain(table).dump());
 
   const std::vector<TableFault> faults = checkChain(table);

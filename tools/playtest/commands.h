@@ -10,5 +10,14 @@ namespace wz {
 
 bool runCommand(Words& words, const SessionDef& def);
 bool chainCommand(Words& words, const SessionDef& def);
+bool solveCommand(Words& words, const SessionDef& def);
+bool tryCommand(Words& words, const SessionDef& def);
+
+// What several of them share.
+
+// CHAPTER DIFFICULTY.
+GameStart takeChain(Words& words);
+// A whole file; "-" is the standard input.
+std::string readText(const std::string& name);
 
 }  // namespace wz

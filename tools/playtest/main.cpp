@@ -18,6 +18,12 @@ constexpr Command kCommands[] = {
     {"run", "FILE [--chapter N] [--difficulty easy|hard] [--puzzle N] [--chain FILE]",
      "play a script (- is the standard input); any of these options starts it inside that game", runCommand},
     {"chain", "CHAPTER DIFFICULTY", "print a chain of levels as JSON, and report the rules it breaks", chainCommand},
+    {"solve", "[CHAPTER DIFFICULTY [PUZZLE]] [--sloppy] [--seeds N]",
+     "play the stored solutions with touches: whole chains, and each puzzle from a resume and after a reset",
+     solveCommand},
+    {"try", "FILE [--chapter N] [--seeds N]",
+     "play loose puzzles (- is the standard input), neatly and sloppily, and print them with their outcome",
+     tryCommand},
 };
 
 constexpr std::string_view kHelpEnd = R"(

@@ -1,18 +1,11 @@
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "playtest/commands.h"
 #include "playtest/script.h"
 
 namespace wz {
 namespace {
-
-std::string readChain(const std::string& name) {
-  std::ifstream file(name);
-  if (!file) throw std::runtime_error("cannot read " + name);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // Any of the four options leads straight into a game.
 std::optional<GameStart> takeGameStart(Words& words) {
@@ -23,7 +16,7 @@ std::optional<GameStart> takeGameStart(Words& words) {
   if (!chapter && !difficulty && !puzzle && !chainFile) return std::nullopt;
   GameStart start{
       .chapter = chapter.value_or(1), .difficulty = difficulty.value_or(Difficulty::easy), .puzzle = puzzle};
-  if (chainFile) start.chain = readChain(*chainFile);
+  if (chainFile) start.chain = readText(*chainFile);
   return start;
 }
 

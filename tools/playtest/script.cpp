@@ -58,11 +58,6 @@ void playWithHand(Hand& hand, const std::string& command, Words words) {
   words.expectEnd();
 }
 
-Words wordsOf(const std::string& text) {
-  std::istringstream in(text);
-  return Words({std::istream_iterator<std::string>(in), {}});
-}
-
 void playLine(Session& session, const std::string& line, std::ostream& out) {
   std::istringstream in(line);
   std::string command;
@@ -80,7 +75,7 @@ void playLine(Session& session, const std::string& line, std::ostream& out) {
   } else if (command == "quit") {
     session.quit();
   } else {
-    playWithHand(session.hand(), command, wordsOf(rest));
+    playWithHand(session.hand(), command, Words::of(rest));
   }
 }
 

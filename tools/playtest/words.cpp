@@ -1,8 +1,15 @@
 #include "playtest/words.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 namespace wz {
+
+Words Words::of(const std::string& text) {
+  std::istringstream in(text);
+  return Words({std::istream_iterator<std::string>(in), {}});
+}
 
 bool Words::takeFlag(std::string_view name) { return std::erase(words_, name) > 0; }
 

@@ -21,6 +21,7 @@ class UsageError : public std::runtime_error {
 class Words {
  public:
   explicit Words(std::vector<std::string> words) : words_(std::move(words)) {}
+  static Words of(const std::string& text);
 
   bool takeFlag(std::string_view name);
   std::optional<std::string> takeOption(std::string_view name);

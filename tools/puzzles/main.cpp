@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include "levels/levels.h"
 #include "puzzles/explore/explorer.h"
 #include "puzzles/model/analysis.h"
+#include "puzzles/model/routes.h"
 #include "puzzles/report/report.h"
 #include "runtime/core/log.h"
 #include "runtime/system/files.h"
@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kUsage = R"(usage: puzzles COMMAND (see docs/puzzles.md)
 
   report [CHAPTER DIFFICULTY]        a line of JSON for each puzzle of the game, or of one chain
-  check FILE                         what the model makes of each puzzle in a chain's file, with its solution
+  check FILE [--chapter N]           what the model makes of each puzzle in a file; with a chapter, of its runners too
+  fill FILE                          writes a solution under each puzzle of the file that has none
   explore FILE [SKETCH...]           layouts that meet the sketches in a file
           [--seed N] [--tries N] [--keep N] [--steps N]
 )";
@@ -55,31 +56,41 @@ int report(const Args& args) {
   return 0;
 }
 
-int check(const std::string& path) {
-  for (const PuzzleReport& puzzle : reportChain(buildTable(readFile(path)))) {
-    fmt::print("level {}, puzzle {}: {} moves, {} states{}\n", puzzle.level, puzzle.puzzle, puzzle.moves, puzzle.states,
-               puzzle.moves == 0 ? ", UNSOLVABLE"
-               : puzzle.walkable ? ", CAN BE WALKED THROUGH"
-                                 : "");
+int check(Args args) {
+  const int chapter = takeOption(args, "--chapter", 0);
+  const ChapterTable chain = buildTable(readFile(args.at(0)), {.chapter = std::max(chapter, 1)});
+  for (const PuzzleReport& puzzle : reportChain(chain)) {
+    const char* verdict = puzzle.moves == 0 ? ", UNSOLVABLE" : puzzle.walkable ? ", CAN BE WALKED THROUGH" : "";
+    fmt::print("level {}, puzzle {}: {} moves{}: {}\n", puzzle.level, puzzle.puzzle, puzzle.moves, verdict,
+               describe(puzzle.events));
     if (!puzzle.unused.empty()) fmt::print("  UNUSED {}\n", fmt::join(puzzle.unused, "; "));
     if (!puzzle.leaks.empty()) fmt::print("  LEAKS at {}\n", fmt::join(puzzle.leaks, " "));
     if (puzzle.events & kDelicateEvents) fmt::print("  DELICATE {}\n", describe(puzzle.events & kDelicateEvents));
-    fmt::print("  {}\n  {}\n", describe(puzzle.events), fmt::join(puzzle.solution, "; "));
   }
+  if (chapter == 0) return 0;
+  for (const TableFault& fault : chain.faults) fmt::print("line {}: {}\n", fault.line, fault.reason);
+  for (const std::string& fault : Routes(chain, chapter).faults()) fmt::print("{}\n", fault);
   return 0;
 }
 
+int fill(const std::string& path) {
+  const std::string filled = withSolutions(readFile(path));
+  std::ofstream(path) << filled;
+  return 0;
+}
+
+// As a level of a chain's file.
 void printProposal(const Sketch& sketch, const Proposal& proposal) {
-  fmt::print("proposal {} cost {:.0f}\n", sketch.name, proposal.verdict.cost());
-  if (!proposal.verdict.faults.empty()) fmt::print("faults {}\n", fmt::join(proposal.verdict.faults, "; "));
-  fmt::print("{}\n", fmt::join(proposal.layout.picture(), "\n"));
   const Board board = *proposal.layout.board();
   const Analysis analysis(board, kMaxExploredStates);
-  if (const auto path = analysis.shortestWithout(sketch.avoided)) {
-    fmt::print("moves {}: {}\n", analysis.shortest()->size(), describe(eventsOf(*path)));
-    fmt::print("solution {}\n", fmt::join(writeSolution(board, analysis.graph(), *path), "; "));
-  }
-  fmt::print("\n");
+  const auto path = analysis.shortestWithout(sketch.avoided);
+  if (!path) return;
+  fmt::print("puzzle bottom  // {}, cost {:.0f}, {} moves: {}\n", sketch.name, proposal.verdict.cost(),
+             analysis.shortest()->size(), describe(eventsOf(*path)));
+  if (!proposal.verdict.faults.empty()) fmt::print("// FAULTS: {}\n", fmt::join(proposal.verdict.faults, "; "));
+  for (const std::string& line : sketch.levelLines) fmt::print("{}\n", line);
+  fmt::print("{}\n", fmt::join(proposal.layout.picture(), "\n"));
+  fmt::print("> {}\n\n", fmt::join(writeSolution(board, analysis.graph(), *path), "\n> "));
 }
 
 int exploreSketches(Args args) {
@@ -93,7 +104,7 @@ int exploreSketches(Args args) {
     for (int i = 0; i < tries; ++i) {
       if (auto proposal = explore(sketch, seed * tries + i, steps)) proposals.push_back(*proposal);
     }
-    if (proposals.empty()) fmt::print("no room for the pieces of {}\n\n", sketch.name);
+    if (proposals.empty()) fmt::print(stderr, "no room for the pieces of {}\n", sketch.name);
     std::ranges::sort(proposals, {}, [](const Proposal& proposal) { return proposal.verdict.cost(); });
     for (int i = 0; i < std::min<int>(keep, std::ssize(proposals)); ++i) printProposal(sketch, proposals[i]);
     std::fflush(stdout);
@@ -103,7 +114,8 @@ int exploreSketches(Args args) {
 
 int run(const std::string& command, const Args& args) {
   if (command == "report" && (args.empty() || args.size() == 2)) return report(args);
-  if (command == "check" && args.size() == 1) return check(args[0]);
+  if (command == "check" && !args.empty()) return check(args);
+  if (command == "fill" && args.size() == 1) return fill(args[0]);
   if (command == "explore" && !args.empty()) return exploreSketches(args);
   fmt::print(stderr, "{}", kUsage);
   return 2;

@@ -49,23 +49,23 @@ Events readEvents(std::istream& words) {
 
 class SketchReader {
  public:
-  SketchReader() {
-    for (const auto& [letter, words] : standardLegend()) names_[letter] = words.front();
-  }
-
   void readLine(const std::string& line) {
     std::istringstream words(line.substr(0, line.find("//")));
     std::string word;
     if (!(words >> word)) return;
+    if (!sketches.empty() && (word == "legend" || word == "sun" || word == "racksCanActivateGears")) {
+      sketches.back().levelLines.push_back(line);
+    }
     if (word == "sketch") {
       words >> sketches.emplace_back().name;
       row_ = 0;
+      for (const auto& [letter, meaning] : standardLegend()) names_[letter] = meaning.front();
+    } else if (sketches.empty()) {
+      throw std::runtime_error("expected a sketch");
     } else if (word == "legend") {
       char letter = 0;
       words >> letter;
       words >> names_[letter];
-    } else if (sketches.empty()) {
-      throw std::runtime_error("expected a sketch");
     } else if (!readProperty(word, words)) {
       readRow(word);
     }

@@ -42,6 +42,7 @@ struct Sketch {
   std::vector<Item> items;
   std::optional<Sun> sun;
   bool racksCanActivateGears = false;
+  std::vector<std::string> levelLines;  // those of the sketch that the finished level needs too
 
   int moves = 4;
   Events wanted = 0;

@@ -1,9 +1,10 @@
 #include "puzzles/report/report.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "levels/chainGeometry.h"
 #include "puzzles/model/analysis.h"
@@ -79,6 +80,23 @@ std::vector<PuzzleReport> reportChain(const ChapterTable& chain) {
     if (!chain.levels[levelNum - 1].isRunner) reports.push_back(reportPuzzle(chain, levelNum));
   }
   return reports;
+}
+
+std::string withSolutions(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+
+  // From the last level, so that the lines of those before it stay where they are.
+  const ChapterTable chain = buildTable(text);
+  for (int levelNum = std::ssize(chain.levels); levelNum >= 1; --levelNum) {
+    const LevelTable& level = chain.levels[levelNum - 1];
+    if (level.isRunner || !level.solution.empty()) continue;
+    auto end = levelNum < std::ssize(chain.levels) ? lines.begin() + chain.levels[levelNum].line - 1 : lines.end();
+    while (end[-1].empty() || end[-1].starts_with("//")) --end;
+    for (const std::string& move : reportPuzzle(chain, levelNum).solution) end = lines.insert(end, "> " + move) + 1;
+  }
+  return fmt::format("{}\n", fmt::join(lines, "\n"));
 }
 
 std::string toJson(int chapter, Difficulty difficulty, const PuzzleReport& report) {

@@ -26,6 +26,9 @@ struct PuzzleReport {
 PuzzleReport reportPuzzle(const ChapterTable& chain, int levelNum);
 std::vector<PuzzleReport> reportChain(const ChapterTable& chain);
 
+// A chain's text, with the model's solution written under each puzzle that has none.
+std::string withSolutions(const std::string& text);
+
 // One line.
 std::string toJson(int chapter, Difficulty difficulty, const PuzzleReport& report);
 

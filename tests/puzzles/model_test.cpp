@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "puzzles/explore/explorer.h"
+#include "puzzles/model/routes.h"
+#include "puzzles/report/report.h"
+
+namespace wz::puzzles {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The rows lie at the bottom of the grid.
+PuzzleReport report(const std::string& rows, const std::string& lines = "") {
+  std::string sky;
+  for (auto row = std::ranges::count(rows, '\n'); row < kMaxRows - 1; ++row) sky += ".........\n";
+  return reportPuzzle(buildTable("puzzle\n" + lines + sky + rows), 1);
+}
+
+TEST(PuzzleModel, FindsTheShortestSolutionOfEachMechanism) {
+  const struct {
+    const char* rows;
+    const char* lines;
+    std::vector<std::string> solution;
+  } cases[] = {
+      {"......C..\n.....##..\n@......KG\n####.####\n#########", "", {"drag chest 3,7 to 5", "drag character to 9"}},
+      {"O........\n####.....\n@....V.KG\n####Rv###\n#####.###",
+       "",
+       {"drag gear 3,1 to 5", "wait rack", "drag character to 9"}},
+      {"@......KG\n####{####\n!###.####\n#########", "", {"tap lever", "drag character to 9"}},
+      {"..@K.#...\n####.#...\nU.......G\n######Z##\n#########",
+       "",
+       {"drag harp 5,1 to 6", "wait croc", "drag harp 5,6 to 4", "drag character to 5", "drag character to 9"}},
+      {"..@K.#...\n..##.#...\nM.....B.G\n#########",
+       "sun 2 180\nlegend M mirror:45\n",
+       {"drag mirror 6,1 to 2", "wait ghost", "drag character to 5", "drag character to 9"}},
+      {"#########\n.......KG\nP..######\n#.@######\n#########",
+       "",
+       {"drag potion 5,1 to 2", "drag character to 2", "drag character to 9"}},
+  };
+  for (const auto& [rows, lines, solution] : cases) EXPECT_EQ(report(rows, lines).solution, solution) << rows;
+}
+
+TEST(PuzzleModel, TellsWhatAPuzzleCanDoWithout) {
+  const PuzzleReport pushed = report("C........\n##.......\n.@C....KG\n####.####\n#########");
+  EXPECT_EQ(pushed.moves, 1);
+  EXPECT_TRUE(pushed.walkable);
+  EXPECT_THAT(pushed.unused, testing::Contains("chest 3,1"));
+  EXPECT_THAT(pushed.solution, ElementsAre("drag chest 5,3 to 5", "drag character to 9"));
+
+  EXPECT_EQ(report("@......KG\n###..####\n#########").moves, 0);
+  EXPECT_THAT(report("...@...K.\n#.#######\n#G#######").leaks, ElementsAre("5,9"));
+}
+
+TEST(Routes, LeadPastEverySweetAndNameWhatStrandsAPlayer) {
+  const std::string onward = "\nrunner right\n....\n....\n@...\n####";
+  const ChapterTable sound = buildTable("runner\n*.@...#\n####..#\n###....\n#######" + onward);
+  const Routes routes(sound, 1);
+  EXPECT_THAT(routes.faults(), IsEmpty());
+  EXPECT_EQ(routes.nextColumn({1, 3, 1}, std::vector<Cell>{{1, 1, 1}}), 1);
+  EXPECT_EQ(routes.nextColumn({1, 1, 1}, {}), 5);
+  EXPECT_EQ(routes.nextColumn({3, 5, 1}, {}), 8);
+
+  const ChapterTable pit = buildTable("runner\n..@...#\n.###..#\n*##....\n#######" + onward);
+  EXPECT_THAT(Routes(pit, 1).faults(), ElementsAre(HasSubstr("stranded at 3,1"), HasSubstr("sweet at 3,1")));
+}
+
+TEST(Explorer, MeetsASketchAndSaysWhereOneIsMalformed) {
+  const auto sketches = readSketches("sketch a\nfrom left\nstart 5,1\nkey 3,7\ngate 5,9\npieces O LR V\nwant rideUp");
+  const auto proposal = explore(sketches.front(), 1, 8000);
+  ASSERT_TRUE(proposal);
+  EXPECT_THAT(proposal->verdict.faults, IsEmpty());
+
+  std::string rows;
+  for (const std::string& row : proposal->layout.picture()) rows += (rows.empty() ? "" : "\n") + row;
+  EXPECT_THAT(describe(report(rows).events), HasSubstr("rideUp"));
+  EXPECT_THAT([] { readSketches("sketch a\nwant cake"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 2")));
+}
+
+}  // namespace
+}  // namespace wz::puzzles

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "hand/hand.h"
+#include "runtime/core/random.h"
+
+namespace wz {
+
+class DisplayObject;
+class GameContext;
+class MovableBlock;
+
+// Touches the pieces of a running game as a player would: it looks at where they are, and moves them by nothing but
+// its touches.
+class Finger {
+ public:
+  // With a seed it is a child's: uneven in speed, off centre, overshooting and slow to go on.
+  Finger(Hand& hand, GameContext& game, std::optional<std::uint64_t> sloppySeed);
+
+  // One stroke towards an x in chapter coordinates. It ends when the piece is there, has left the finger or sticks.
+  // Answers false when the piece cannot be picked up.
+  bool drag(MovableBlock& piece, float x);
+  void tap(const DisplayObject& object);
+
+  // Until nothing in the active level has moved for `ticks`.
+  void waitForRest(int ticks);
+  // The moment's thought between two moves.
+  void pause();
+
+ private:
+  std::optional<Vec2> grab(MovableBlock& piece);
+  float sloppiness(float from, float to);
+
+  Hand& hand_;
+  GameContext& game_;
+  std::optional<Random> random_;
+};
+
+}  // namespace wz

@@ -1,0 +1,260 @@
+#include "playtest/solve/player.h"
+
+#include <fmt/core.h>
+
+#include "game/gameScene.h"
+#include "game/resetButton.h"
+#include "level_engine/blockRoles.h"
+#include "level_engine/levelCharacter.h"
+#include "playtest/words.h"
+
+namespace wz {
+namespace {
+
+constexpr int kTicksOfRest = 6;
+constexpr int kTicksOfRackRest = 15;  // longer than a gear takes to seat and bite
+constexpr int kStrokesPerDrag = 4;
+constexpr int kStrokesPerRunner = 30;
+constexpr int kStrokesInChamber = 60;
+constexpr float kCloseToCentre = 35;
+constexpr Ms kTimeToLookAround = 1000ms;  // the camera glides, and the level ignores the first hits
+constexpr Ms kLongestWait = 20000ms;
+constexpr Ms kTimeToTipOver = 1200ms;
+constexpr Ms kLeverRest = 850ms;
+
+GameScene& sceneOf(Session& session) {
+  GameScene* scene = session.game();
+  if (!scene) throw PlayFailure("no game is running");
+  return *scene;
+}
+
+ChapterTable chainOf(Session& session) {
+  const GameContext& game = sceneOf(session).game();
+  return game.levels().loadChapter(game.diffMode(), {.chapter = game.commonLevel().activeChapterNum});
+}
+
+}  // namespace
+
+Player::Player(Session& session, std::optional<std::uint64_t> sloppySeed)
+    : session_(session),
+      scene_(sceneOf(session)),
+      chain_(chainOf(session)),
+      routes_(chain_, commonLevel().activeChapterNum),
+      hand_(session.runtime(), [this] { watch(); }),
+      finger_(hand_, scene_->game(), sloppySeed) {}
+
+CommonLevel& Player::commonLevel() const { return scene_->game().commonLevel(); }
+LevelCharacter& Player::character() const { return scene_->game().charGr(); }
+const LevelTable& Player::level() const { return chain_.levels[levelNum_ - 1]; }
+
+void Player::fail(std::string_view what) const {
+  std::string where;
+  for (const Block* block : scene_ ? commonLevel().getMovableBlocks() : std::vector<Block*>()) {
+    if (block->myName == BlockName::rackSide) continue;
+    where += fmt::format(" {} {},{}", toString(block->myName), block->cell.row, block->cell.column);
+  }
+  throw PlayFailure(fmt::format("level {}, {}: {} [{} ]", levelNum_, doing_, what, where));
+}
+
+// Lets a tick pass.
+void Player::watch() {
+  const int levelBefore = commonLevel().activeLevelNum;
+  const Ms resetBefore = commonLevel().resetTime;
+  session_.hand().step();
+  if (!scene_) fail("the game has ended");
+  if (resetting_) return;
+  if (commonLevel().getTrapped()) fail("the game declares a trap");
+  if (commonLevel().activeLevelNum == levelBefore) {
+    if (commonLevel().resetTime != resetBefore) fail("the level resets");
+  } else if (!sweetsLeft(levelBefore).empty()) {
+    fail(fmt::format("a sweet is left behind in level {}", levelBefore));
+  }
+}
+
+void Player::playChapter() {
+  for (runToPuzzle(); !commonLevel().inLastLevel(); runToPuzzle()) solvePuzzle();
+  playChamber();
+}
+
+void Player::runToPuzzle() {
+  while (commonLevel().currLevelIsRunner() && !commonLevel().inLastLevel()) runThroughLevel();
+  levelNum_ = commonLevel().activeLevelNum;
+  doing_ = "entering";
+  if (commonLevel().inLastLevel()) return;
+  hand_.wait(kTimeToLookAround);
+  finger_.waitForRest(kTicksOfRest);
+}
+
+void Player::solvePuzzle() {
+  if (level().solution.empty()) fail("no solution is stored");
+  for (const SolutionLine& move : level().solution) playMove(move);
+  leaveThroughGate();
+}
+
+void Player::playHalfAndReset() {
+  const std::size_t half = level().solution.size() / 2;
+  for (std::size_t i = 0; i < half; ++i) playMove(level().solution[i]);
+
+  doing_ = "resetting";
+  resetting_ = true;
+  const Ms before = commonLevel().resetTime;
+  // The first tap only arms the button.
+  for (int taps = 0; taps < 2; ++taps) {
+    finger_.tap(scene_->resetButton());
+    hand_.wait(300ms);
+  }
+  resetting_ = false;
+  if (commonLevel().resetTime == before) fail("the reset button does nothing");
+  runToPuzzle();
+}
+
+void Player::playMove(const SolutionLine& move) {
+  doing_ = fmt::format("line {} \"{}\"", move.line, move.text);
+  if (commonLevel().activeLevelNum != levelNum_) fail("the level is over already");
+  try {
+    Words words = Words::of(move.text);
+    const std::string verb = words.take("a move");
+    if (verb == "wait") {
+      playWait(words.take("what to wait for"));
+    } else if (verb == "drag") {
+      playDrag(words);
+    } else if (const Block* lever = commonLevel().findBlock(BlockName::lever);
+               verb == "tap" && words.take("lever") == "lever" && lever) {
+      finger_.pause();
+      finger_.tap(*lever);
+      hand_.wait(kLeverRest);
+      finger_.waitForRest(kTicksOfRest);
+    } else {
+      fail("there is no such move");
+    }
+    words.expectEnd();
+  } catch (const UsageError& error) {
+    fail(error.what());
+  }
+}
+
+// "character to 7", or "chest 3,4 to 7".
+void Player::playDrag(Words& words) {
+  const std::string name = words.take("a piece");
+  MovableBlock* piece = &character();
+  if (name != "character") {
+    const std::string cell = words.take("the piece's cell");
+    const std::vector<Block*> blocks = commonLevel().getMovableBlocks({.excludeAuto = true});
+    const auto found = std::ranges::find_if(blocks, [&](const Block* block) {
+      return toString(block->myName) == name && cell == fmt::format("{},{}", block->cell.row, block->cell.column);
+    });
+    if (found == blocks.end()) fail("the piece is not there");
+    piece = (*found)->asMovable();
+  }
+  if (words.take("to") != "to") fail("expected \"to\"");
+  finger_.pause();
+  dragToColumn(*piece, words.takeNumber<int>("the column"));
+}
+
+// Like a player, it tries again when the piece stops short or hangs on the rim of a hole.
+void Player::dragToColumn(MovableBlock& piece, int column) {
+  const int row = piece.cell.row;
+  const float x = commonLevel().cellToXY({row, column, levelNum_}).x;
+  const auto gone = [&] { return piece.cell.row != row || piece.levelNum() != levelNum_ || !piece.hearsTouches(); };
+  const auto hangs = [&] {
+    const Side fallingSide = piece.gravityScale() < 0 ? Side::top : Side::bottom;
+    return commonLevel().getNeighbour(piece, fallingSide).goThrough(piece);
+  };
+  for (int stroke = 0; stroke < kStrokesPerDrag; ++stroke) {
+    if (!finger_.drag(piece, x) && !gone()) fail("the piece cannot be picked up");
+    hand_.waitUntil([&] { return gone() || !hangs(); }, kTimeToTipOver);
+    finger_.waitForRest(kTicksOfRest);
+    if (gone() || (std::abs(piece.x() - x) < kCloseToCentre && !hangs())) return;
+  }
+  if (piece.cell.column != column) fail("the piece does not get there");
+}
+
+void Player::playWait(const std::string& what) {
+  const auto waitUntilNone = [this](BlockName name, auto isBusy) {
+    const auto done = [&] { return std::ranges::none_of(commonLevel().getAllBlocksWithTargetName(name), isBusy); };
+    if (!hand_.waitUntil(done, kLongestWait)) fail("it never happens");
+  };
+  if (what == "ghost") {
+    waitUntilNone(BlockName::ghost, [](const Block*) { return true; });
+  } else if (what == "croc") {
+    // Of two crocodiles, only the one with a harp beside it.
+    waitUntilNone(BlockName::crocTop, [this](const Block* barrier) {
+      return std::ranges::any_of(commonLevel().getAllBlocksWithTargetName(BlockName::harp), [&](const Block* harp) {
+        return harp->cell.row == barrier->cell.row && std::abs(harp->cell.column - barrier->cell.column) == 1;
+      });
+    });
+  } else if (what == "fume") {
+    const auto isHeavy = [](const Block* block) { return block->gravityScale() >= 1; };
+    const auto landed = [&] {
+      return std::ranges::all_of(commonLevel().getMovableBlocks({.excludeAuto = true}), isHeavy);
+    };
+    if (!hand_.waitUntil(landed, kLongestWait)) fail("the flight never ends");
+  } else if (what != "rack") {
+    fail("there is no such wait");
+  }
+  finger_.waitForRest(what == "rack" ? kTicksOfRackRest : kTicksOfRest);
+}
+
+void Player::leaveThroughGate() {
+  doing_ = "leaving";
+  const auto left = [this] { return commonLevel().activeLevelNum != levelNum_; };
+  const auto inGate = [&] {
+    return left() || static_cast<GateBlock*>(commonLevel().findBlock(BlockName::gate))->charHasEntered;
+  };
+  if (!hand_.waitUntil(inGate, 3000ms)) fail("the character is not in the gate");
+
+  const Side side = chain_.levels[levelNum_].side;
+  const int column = level().exitCell->column + (side == Side::right) - (side == Side::left);
+  for (int stroke = 0; !left(); ++stroke) {
+    if (stroke == kStrokesPerDrag) fail("the character cannot get out of the gate");
+    if (side == Side::bottom && hand_.waitUntil(left, 2000ms)) break;
+    finger_.drag(character(), commonLevel().cellToXY({1, column, levelNum_}).x);
+  }
+}
+
+std::vector<Cell> Player::sweetsLeft(int levelNum) const {
+  std::vector<Cell> cells;
+  for (const Block* sweet : commonLevel().getAllBlocksWithTargetName(BlockName::sweet, {.levelNum = levelNum})) {
+    cells.push_back(sweet->initCell);
+  }
+  return cells;
+}
+
+void Player::runThroughLevel() {
+  levelNum_ = commonLevel().activeLevelNum;
+  doing_ = "running";
+  for (int stroke = 0; commonLevel().activeLevelNum == levelNum_; ++stroke) {
+    if (stroke == kStrokesPerRunner) fail("the character is stuck");
+    if (!hand_.waitUntil([this] { return character().hearsTouches(); }, kLongestWait)) fail("the lift never arrives");
+    finger_.waitForRest(2);
+    if (commonLevel().activeLevelNum != levelNum_ || !character().hearsTouches()) continue;
+
+    const auto column = routes_.nextColumn(character().cell, sweetsLeft(levelNum_));
+    if (!column) fail("there is no way on");
+    finger_.drag(character(), commonLevel().cellToXY({1, *column, levelNum_}).x);
+  }
+}
+
+// The gifts are taken by rolling to and fro until the doors open.
+void Player::playChamber() {
+  doing_ = "in the chamber";
+  const auto dragTo = [this](int column) {
+    finger_.drag(character(), commonLevel().cellToXY({1, column, levelNum_}).x);
+  };
+  const auto reached = [this](GameStatus status) { return [=, this] { return commonLevel().gameStatus >= status; }; };
+
+  if (!hand_.waitUntil(reached(GameStatus::throwGifts), 3 * kLongestWait)) fail("the dragon never finishes its meal");
+  for (int stroke = 0; !reached(GameStatus::cloths)(); ++stroke) {
+    if (stroke == kStrokesInChamber) fail("a gift is out of reach");
+    dragTo(stroke % 2 == 0 ? 2 : kMaxColumns - 1);
+  }
+  if (!hand_.waitUntil(reached(GameStatus::gates), kLongestWait)) fail("the doors stay shut");
+  hand_.wait(kTimeToLookAround);
+  for (int stroke = 0; !reached(GameStatus::end)(); ++stroke) {
+    if (stroke == kStrokesPerDrag) fail("the door does not lead out");
+    dragTo(kMaxColumns);
+  }
+  if (!session_.hand().waitUntil([this] { return !scene_; }, kLongestWait)) fail("the game does not end");
+}
+
+}  // namespace wz

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "playtest/session.h"
+#include "playtest/solve/finger.h"
+#include "puzzles/model/routes.h"
+
+namespace wz {
+
+class CommonLevel;
+class GameScene;
+class LevelCharacter;
+class Words;
+
+// Says in which level and at which move the play went wrong.
+class PlayFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Plays the game that is on a session's screen, with touches alone: puzzles by their stored solutions, runner levels by
+// finding its way. Each call throws a PlayFailure when the game does not do as it should, declares a trap or resets.
+class Player {
+ public:
+  Player(Session& session, std::optional<std::uint64_t> sloppySeed);
+
+  // From wherever the character is, out through the chamber's right door, with every sweet on the way.
+  void playChapter();
+  // Through the runner levels up to the next puzzle or the chamber.
+  void runToPuzzle();
+  // Until the character has left through the gate.
+  void solvePuzzle();
+  // Makes the first half of the solution's moves, then uses the reset button.
+  void playHalfAndReset();
+
+ private:
+  CommonLevel& commonLevel() const;
+  LevelCharacter& character() const;
+  const LevelTable& level() const;
+  [[noreturn]] void fail(std::string_view what) const;
+  void watch();
+
+  void playMove(const SolutionLine& move);
+  void playDrag(Words& words);
+  void playWait(const std::string& what);
+  void dragToColumn(MovableBlock& piece, int column);
+  void leaveThroughGate();
+  void runThroughLevel();
+  std::vector<Cell> sweetsLeft(int levelNum) const;
+  void playChamber();
+
+  Session& session_;
+  Ref<GameScene> scene_;
+  ChapterTable chain_;
+  puzzles::Routes routes_;
+  Hand hand_;
+  Finger finger_;
+  int levelNum_ = 0;   // being played
+  std::string doing_;  // for a failure's message
+  bool resetting_ = false;
+};
+
+}  // namespace wz
