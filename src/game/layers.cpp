@@ -1,5 +1,6 @@
 #include "game/layers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -86,12 +87,14 @@ bool appliesTo(const Row& row, int chapter, Difficulty difficulty) {
   return row.chapter == chapter && row.difficulty.value_or(difficulty) == difficulty;
 }
 
+// The sky fills the screen unstretched, so that the moon is round in every window; what is too much hangs over the
+// sides or the bottom.
 void createBackgroundLayer(Group& view, int chapter) {
-  const ScreenMetrics screen(view.runtime().screen());
-  auto& sky = view.add<Image>(fmt::format("castles/back_chapter{}.jpg", chapter == kTallChapter ? 1 : chapter),
-                              screen.screenW, screen.screenH + 2);
-  sky.setAnchor(0, 0);
-  sky.setPosition(screen.leftEdge, screen.topEdge);
+  const Bounds area = view.runtime().screen().visible.grownBy(1);
+  auto& sky = view.add<Image>(fmt::format("castles/back_chapter{}.jpg", chapter == kTallChapter ? 1 : chapter));
+  sky.setScale(std::max(area.width() / sky.width(), area.height() / sky.height()));
+  sky.setAnchorY(0);
+  sky.setPosition(halfW, area.yMin);
 }
 
 Group& createStructures(Group& view, int chapter, Difficulty difficulty) {

@@ -59,7 +59,8 @@ struct Mason {
   // Windows and ornaments keep to every other cell, so that no two touch.
   std::string_view thickWall(int row, int column) const {
     const CastleStyle& style = sketch.style;
-    if (sketch.dressing == Dressing::bare) return style.fill;
+    const bool underButton = row == 1 && (column == 1 || column == kMaxColumns);
+    if (sketch.dressing == Dressing::bare || underButton) return style.fill;
     const std::size_t pick = scatter(row, column);
     if ((row + column) % 2 == 1) return pick % 3 == 0 ? style.bricks : style.fill;
     const std::array choices{style.window, style.window, style.ornament, style.fill, style.fill};

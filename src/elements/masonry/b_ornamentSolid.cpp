@@ -40,6 +40,7 @@ OrnamentSolid::OrnamentSolid(Spawn spawn, const CreateBlockArgs& args) : Block(s
   for (const auto& [tower, position] : kFlagPlaces) {
     if (tower != type) continue;
     flags_.push_back(&add<Flag>({.x = position.x, .y = position.y, .colorOfChapter = commonLevel().activeChapterNum}));
+    if (position.x < 0) flags_.back()->setXScale(-1);  // away from the roof
   }
 
   addPhBody({.obj = *this,

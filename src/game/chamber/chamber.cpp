@@ -21,6 +21,11 @@
 namespace wz {
 namespace {
 
+constexpr Ms kLandingToThrow = 500ms;
+constexpr Ms kThrowInterval = 140ms;
+constexpr Ms kThrowToEating = 1000ms;
+constexpr Ms kEatingToGifts = 800ms;
+constexpr Ms kStrayGiftInterval = 1000ms;
 constexpr Ms kClothsToGates = 1400ms;
 
 constexpr Ms kExitToFinish = 200ms;
@@ -66,7 +71,7 @@ void Chamber::init() {
 }
 
 void Chamber::onEnter() {
-  if (std::exchange(entered_, true)) return;
+  if (feast_) return;
   init();
   setStatus(GameStatus::chamberEntered);
   takeCharacterFromPlayer();
@@ -75,6 +80,7 @@ void Chamber::onEnter() {
   scene_.enterEndLevel();
 
   recordChapterAsDone();
+  feast_.emplace(game_);
   game_.profiles().saveProfiles({.activeOnly = true});
 }
 
@@ -85,12 +91,39 @@ void Chamber::recordChapterAsDone() {
 }
 
 void Chamber::charTouchedGround() {
+  if (std::exchange(landed_, true)) return;
+  onEnter();  // for a game that started below the rows which announce the entry
   mOut(*this, "@@@@ CHAR TOUCHED GROUND OF CHAMBER");
   characterOf(game_).landInChamber();
-  showClothsAndOpenGates();
+  if (feast_->numSweets() == 0) return showClothsAndOpenGates();
+  setStatus(GameStatus::throwSweets);
+  schedule(kLandingToThrow, [this] { throwSweetsToDragon(); });
 }
 
-void Chamber::onSweetsEaten() { showClothsAndOpenGates(); }
+void Chamber::throwSweetsToDragon() {
+  Character& character = characterOf(game_);
+  character.randomAnim(true);
+  character.startThrowGlow();
+  schedule(kThrowInterval, [this] { throwSweet(); }, feast_->numSweets());
+}
+
+void Chamber::throwSweet() {
+  if (!feast_->throwSweet()) return;
+  setStatus(GameStatus::eatSweets);
+  characterOf(game_).endThrowGlow();
+  schedule(kThrowToEating, [this] { feast_->eatSweets(); });
+}
+
+void Chamber::onSweetsEaten() {
+  if (!feast_->hasGifts()) return showClothsAndOpenGates();
+  schedule(kEatingToGifts, [this] { throwGifts(); });
+}
+
+void Chamber::throwGifts() {
+  setStatus(GameStatus::throwGifts);
+  feast_->spitGifts();
+  schedule(kStrayGiftInterval, [this] { feast_->takeStrayGifts(); }, std::nullopt);
+}
 
 void Chamber::onAllGiftsTaken() { showClothsAndOpenGates(); }
 

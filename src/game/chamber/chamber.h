@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/chamber/feast.h"
 #include "level_engine/gameHooks.h"
 #include "runtime/core/handle.h"
 #include "runtime/core/time.h"
@@ -32,6 +33,9 @@ class Chamber : public Group, public ChamberHooks {
 
  private:
   void recordChapterAsDone();
+  void throwSweetsToDragon();
+  void throwSweet();
+  void throwGifts();
   void showClothsAndOpenGates();
   void openGates();
   void takeCharacterFromPlayer();
@@ -43,7 +47,8 @@ class Chamber : public Group, public ChamberHooks {
   GameContext& game_;
   ChamberCloths& cloths_;
   Handle myTimer_;
-  bool entered_ = false;
+  std::optional<Feast> feast_;  // from the entry on
+  bool landed_ = false;
 };
 
 }  // namespace wz

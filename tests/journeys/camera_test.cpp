@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "journeys/shortChapter.h"
+
+namespace wz {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr float kOnePixel = 2;  // in the smallest of these windows
+constexpr PixelSize kWindows[] = {{1024, 768}, {1920, 1080}, {2520, 1080}};
+
+void expectFramed(ShortChapter& play, int levelNum, Side pinned) {
+  play.hand().wait(3000ms);
+  ASSERT_EQ(play.level().activeLevelNum, levelNum);
+  const Bounds level = play.onScreen(levelNum);
+  const Bounds screen = play.runtime().screen().visible;
+  EXPECT_NEAR(pinned == Side::left ? level.xMin - screen.xMin : level.xMax - screen.xMax, 0, 0.1f);
+  // Seven rows are four units taller than the screen.
+  const Bounds tolerant = screen.grownBy(3.1f);
+  EXPECT_TRUE(tolerant.contains({level.xMin, level.yMin}) && tolerant.contains({level.xMax, level.yMax}));
+  EXPECT_EQ(play.context().backDragons().position(), play.camera());
+}
+
+TEST(Camera, FramesEveryPuzzleAndTheChamberInEveryShapeOfWindow) {
+  for (const PixelSize window : kWindows) {
+    SCOPED_TRACE(window.width);
+    ShortChapter play({.window = window});
+    expectFramed(play, kEntrance, Side::left);
+    ASSERT_TRUE(play.rollToLevel(kKeyPuzzle));
+    expectFramed(play, kKeyPuzzle, Side::left);
+    ASSERT_TRUE(play.rollToLevel(kPitPuzzle));
+    expectFramed(play, kPitPuzzle, Side::left);
+
+    ASSERT_TRUE(play.rollToLevel(kChamber));
+    play.hand().wait(3000ms);
+    EXPECT_NEAR(play.onScreen(kChamber).centre().x, halfW, 0.1f);
+    EXPECT_NEAR(play.onScreen(kChamber).yMin, -3, 0.1f);
+    EXPECT_THAT(play.errors(), IsEmpty());
+  }
+}
+
+TEST(Camera, RestsThroughSmallDragsAndNeverShowsWhatLiesBehindTheStart) {
+  ShortChapter play;
+  const Vec2 start = play.camera();
+  play.dragBy(-1);
+  play.hand().wait(2000ms);
+  EXPECT_EQ(play.camera(), start);
+
+  ASSERT_TRUE(play.rollToLevel(kCorridor));
+  play.dragBy(3);
+  play.hand().wait(10'000ms);
+  const Vec2 rest = play.camera();
+  EXPECT_NEAR(play.character().localToContent().x, halfW, kCellSize);
+
+  // The character stands against the cage's right wall, with room to its left.
+  const float from = play.character().x();
+  play.dragBy(-0.5f);
+  ASSERT_LT(play.character().x(), from - 80);
+  play.dragBy(0.4f);
+  play.hand().wait(2000ms);
+  EXPECT_NEAR(play.camera().x, rest.x, 1);
+  EXPECT_EQ(play.camera().y, rest.y);
+}
+
+TEST(Camera, ScrollsWithoutJitterAtSixtyPicturesASecond) {
+  ShortChapter play;
+  ASSERT_TRUE(play.rollUntil([&] { return play.character().cell.column >= 6; }));
+  std::vector<float> drawn;
+  const ChapterGroup& chapterGr = play.context().chapterGr();
+  play.runtime().onFrame(chapterGr, [&] {
+    for (const float progress : {0.5f, 1.f}) drawn.push_back(chapterGr.drawnPose(progress).position.x);
+  });
+  ASSERT_TRUE(play.rollUntil([&] { return play.character().cell.column >= 7 && play.character().levelNum() == kCorridor; }));
+  ASSERT_LT(drawn.back(), -2000);
+
+  for (std::size_t i = 2; i < drawn.size(); ++i) {
+    const float step = drawn[i] - drawn[i - 1];
+    ASSERT_LE(step, 0.05f) << "it went backwards in picture " << i;
+    ASSERT_LT(std::abs(step - (drawn[i - 1] - drawn[i - 2])), kOnePixel) << "it jerked in picture " << i;
+  }
+}
+
+TEST(Camera, FollowsALift) {
+  ShortChapter play;
+  ASSERT_TRUE(play.rollUntil([&] { return play.character().onLift; }));
+  const float cameraBefore = play.camera().y;
+  const Bounds screen = play.runtime().screen().visible;
+  bool stayedInView = true;
+  ASSERT_TRUE(play.hand().waitUntil(
+      [&] {
+        stayedInView = stayedInView && screen.contains(play.character().localToContent());
+        return !play.character().onLift;
+      },
+      15'000ms));
+  EXPECT_TRUE(stayedInView);
+  EXPECT_EQ(play.level().activeLevelNum, kGallery);
+  EXPECT_GT(play.camera().y, cameraBefore + 6 * kCellSize);
+  EXPECT_THAT(play.errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace wz
