@@ -73,7 +73,8 @@ TEST(Camera, ScrollsWithoutJitterAtSixtyPicturesASecond) {
   play.runtime().onFrame(chapterGr, [&] {
     for (const float progress : {0.5f, 1.f}) drawn.push_back(chapterGr.drawnPose(progress).position.x);
   });
-  ASSERT_TRUE(play.rollUntil([&] { return play.character().cell.column >= 7 && play.character().levelNum() == kCorridor; }));
+  ASSERT_TRUE(
+      play.rollUntil([&] { return play.character().cell.column >= 7 && play.character().levelNum() == kCorridor; }));
   ASSERT_LT(drawn.back(), -2000);
 
   for (std::size_t i = 2; i < drawn.size(); ++i) {

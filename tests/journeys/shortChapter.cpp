@@ -92,7 +92,8 @@ SessionDef withShortChain(SessionDef def) {
 ShortChapter::ShortChapter(SessionDef def) : Session(withShortChain(std::move(def))) { hand().wait(1000ms); }
 
 Profile ShortChapter::savedProfile() {
-  UserProfiles profiles(runtime().files(), {app().common().settings, app().levels(), runtime().random(), runtime().log()});
+  UserProfiles profiles(runtime().files(),
+                        {app().common().settings, app().levels(), runtime().random(), runtime().log()});
   profiles.loadProfiles();
   return profiles.active();
 }

@@ -104,7 +104,8 @@ void Chamber::throwSweetsToDragon() {
   Character& character = characterOf(game_);
   character.randomAnim(true);
   character.startThrowGlow();
-  schedule(kThrowInterval, [this] { throwSweet(); }, feast_->numSweets());
+  schedule(
+      kThrowInterval, [this] { throwSweet(); }, feast_->numSweets());
 }
 
 void Chamber::throwSweet() {
@@ -122,7 +123,8 @@ void Chamber::onSweetsEaten() {
 void Chamber::throwGifts() {
   setStatus(GameStatus::throwGifts);
   feast_->spitGifts();
-  schedule(kStrayGiftInterval, [this] { feast_->takeStrayGifts(); }, std::nullopt);
+  schedule(
+      kStrayGiftInterval, [this] { feast_->takeStrayGifts(); }, std::nullopt);
 }
 
 void Chamber::onAllGiftsTaken() { showClothsAndOpenGates(); }

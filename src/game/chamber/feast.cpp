@@ -50,7 +50,8 @@ Feast::Feast(GameContext& game) : game_(game), origin_(game.commonLevel().levels
     layOutSweets();
     layOutGifts(gems, smallSweets);
   } else {
-    game.runtime().log().debug("@@@@ Dragon is invisible because you have collected no sweets, neither small or bubbles");
+    game.runtime().log().debug(
+        "@@@@ Dragon is invisible because you have collected no sweets, neither small or bubbles");
   }
   // The next play of this chapter draws its sweets anew.
   if (gems + smallSweets > 0) profile.setSweetsBugs(CollectibleKind::sweets, chapter, {});
