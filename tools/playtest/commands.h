@@ -12,6 +12,7 @@ bool runCommand(Words& words, const SessionDef& def);
 bool chainCommand(Words& words, const SessionDef& def);
 bool solveCommand(Words& words, const SessionDef& def);
 bool tryCommand(Words& words, const SessionDef& def);
+bool galleryCommand(Words& words, const SessionDef& def);
 
 // What several of them share.
 

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"try", "FILE [--chapter N] [--seeds N]",
      "play loose puzzles (- is the standard input), neatly and sloppily, and print them with their outcome",
      tryCommand},
+    {"gallery", "DIR", "save contact sheets of the characters' faces and wardrobe", galleryCommand},
 };
 
 constexpr std::string_view kHelpEnd = R"(

@@ -14,14 +14,6 @@
 namespace wz {
 namespace {
 
-// The tools lie beside the resource folder, the tests one folder down.
-Folders buildFolders() {
-  Folders folders = desktopFolders("wuzzlets");
-  const std::filesystem::path resources = folders.resources;
-  if (!exists(resources)) folders.resources = resources.parent_path().parent_path() / resources.filename();
-  return folders;
-}
-
 Runtime& withDebugLog(Runtime& runtime) {
   runtime.log().setDebugEnabled(true);
   return runtime;
@@ -39,6 +31,14 @@ void solveUpTo(Profile& profile, const Levels& levels, PuzzleID target) {
 }
 
 }  // namespace
+
+// The tools lie beside the resource folder, the tests one folder down.
+Folders buildFolders() {
+  Folders folders = desktopFolders("wuzzlets");
+  const std::filesystem::path resources = folders.resources;
+  if (!exists(resources)) folders.resources = resources.parent_path().parent_path() / resources.filename();
+  return folders;
+}
 
 Session::Session(SessionDef def)
     : def_(std::move(def)),

@@ -35,6 +35,9 @@ struct SessionDef {
   std::optional<GameStart> game = {};  // the session then begins with the game on screen and taking touches
 };
 
+// The desktop's folders, with the resources that were baked for this build.
+Folders buildFolders();
+
 // One run of the real game without a window or sound: the release settings, with the debug log on. It is played
 // through `hand()`, and draws nothing unless asked.
 class Session {

@@ -24,8 +24,6 @@ constexpr Feeling kNeutralFaces[] = {
 
 }  // namespace
 
-std::string_view toString(Feeling feeling) { return recipeFor(feeling).name; }
-
 CharacterAnims::CharacterAnims(CharParts& parts, LevelCharacter* avatar) : bp(parts), avatar_(avatar) {
   setNeutralFeeling();
   beNeutral({.mouthInstant = true, .mute = true});

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "level_engine/feelings.h"
 
@@ -11,6 +12,8 @@ class CharParts;
 class LevelCharacter;
 class Random;
 
+// Every expression, related ones together.
+std::vector<Feeling> allFeelings();
 // "superHappy"
 std::string_view toString(Feeling feeling);
 

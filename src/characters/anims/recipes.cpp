@@ -236,11 +236,23 @@ std::vector<ExpressionRecipe> makeRecipes() { return {
 }; }
 // clang-format on
 
+const std::vector<ExpressionRecipe>& recipes() {
+  static const std::vector<ExpressionRecipe> table = makeRecipes();
+  return table;
+}
+
 }  // namespace
 
 const ExpressionRecipe& recipeFor(Feeling feeling) {
-  static const std::vector<ExpressionRecipe> recipes = makeRecipes();
-  return *std::find_if(recipes.begin(), recipes.end(), [&](const auto& recipe) { return recipe.feeling == feeling; });
+  return *std::find_if(recipes().begin(), recipes().end(), [&](const auto& row) { return row.feeling == feeling; });
 }
+
+std::vector<Feeling> allFeelings() {
+  std::vector<Feeling> feelings;
+  for (const ExpressionRecipe& recipe : recipes()) feelings.push_back(recipe.feeling);
+  return feelings;
+}
+
+std::string_view toString(Feeling feeling) { return recipeFor(feeling).name; }
 
 }  // namespace wz
