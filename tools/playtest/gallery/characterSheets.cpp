@@ -87,7 +87,8 @@ void drawWorn(ContactSheets& sheets, PartType type) {
   const std::span<const BodyPartEntry> parts = partCatalogue(type);
   sheets.beginPage(kColumns, static_cast<int>(std::ceil(2.f * parts.size() / kColumns)), kDressedExtent);
   for (const BodyPartEntry& part : parts) {
-    sheets.addCell(part.id).add<Model>(wearing(type, part.id)).show(Feeling::happy);
+    // A mouth prop shows best at rest.
+    sheets.addCell(part.id).add<Model>(wearing(type, part.id)).show(part.propSub ? Feeling::simple : Feeling::happy);
     sheets.addCell("rolled up").add<Model>(wearing(type, part.id)).parts.switchToRound();
   }
   sheets.savePage(fmt::format("worn-{}", partTypeName(type)), kPageTime);

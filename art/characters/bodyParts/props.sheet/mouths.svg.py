@@ -8,7 +8,7 @@ THROAT, TONGUE, TOOTH, GLINT = "#4a1838", "#ff7b9c", "#ffffff", "#fff0c2"
 # bottom.
 Shape = namedtuple("Shape", "path top bottom corner")
 SHAPES = {
-    "round": Shape("M-13-3C-13-10 13-10 13-3C13 14-13 14-13-3Z", -8, 10, (6, -8)),
+    "round": Shape("M-12 0C-12-14 12-14 12 0C12 15-12 15-12 0Z", -10.5, 11, (6, -9)),
     "happy": Shape("M-27-11Q0-4 27-11C26 24-26 24-27-11Z", -7.5, 15, (14, -8.5)),
     "super_happy": Shape("M-36-17Q0-9 36-17C35 33-35 33-36-17Z", -13, 20, (19, -14)),
     "crying": Shape("M-30 14C-35-27 35-27 30 14Q29 21 20 18Q0 12-20 18Q-29 21-30 14Z", -17, 15, (14, -14)),
@@ -16,7 +16,8 @@ SHAPES = {
     "sad": Shape("M-20 10C-20-15 20-15 20 10Q0 2-20 10Z", -9, 6, (10, -6)),
     "scared": Shape("M-31 2C-31-18-14-13 0-13S31-18 31 2C31 20 14 12 0 12S-31 20-31 2Z", -13, 12, (17, -13)),
     "sad_line": Shape("M-19 6Q0-12 19 6", -3, None, (12, 1)),
-    "happy_line": Shape("M-22-5Q0 15 22-5", 5, None, (13, 1)),
+    # Low enough for the crafty tongue to hang from it all the way along.
+    "happy_line": Shape("M-25-1Q0 19 25-1", 9, None, (13, 6)),
     "dizzy": Shape("M-27 2Q-21-7-15 0T0 0T15 0T27-2", 0, None, (14, 0)),
     "line": Shape("M-17 0Q0 2 17 0", 1, None, (11, 1)),
 }
@@ -100,7 +101,7 @@ def duck_bill(name, shape):
             '<path d="M-42-6C-44-18-26-15-17-24C-9-33 9-33 17-24C26-15 44-18 42-6C38 9-38 9-42-6Z" fill="#ffab2e"/>'
             '<path d="M-7-24v3M7-24v3" stroke="#c45a16" stroke-width="3.5"/>'
             f'<path d="M-34-11q7-1 13-6" fill="none" stroke="{GLINT}" stroke-width="3"/>'
-            + (stroke(SHAPES["happy_line"], THROAT, 3.5, 'transform="scale(1.5 .7)"') if name == "round"
+            + (stroke(SHAPES["happy_line"], THROAT, 3.5, 'transform="translate(0 -3) scale(1.3 .7)"') if name == "round"
                else opening(name, shape)))
 
 
