@@ -21,6 +21,7 @@ class Character : public LevelCharacter {
 
   CharParts& getBP() const { return bp_; }
   BodyState bodyState() const { return bp_.bodyState(); }
+  const Group& effects() const { return effects_; }
   const CharGlow& glow() const { return glow_; }
 
   // ---- Its face

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "characterFixture.h"
 #include "characters/gifts.h"
+#include "support/characters/characterGame.h"
 #include "support/progress/testProgress.h"
 
 namespace wz {
@@ -71,20 +71,25 @@ TEST_F(Assembly, AMouthPropWinsOverTheHatsMouthAndANewMouthIsGreeted) {
 }
 
 TEST_F(Assembly, TheHatDecidesWhatCoversTheMouth) {
-  MenuCharacter& model = addMenuCharacter(stage, {.bodies = "red", .hair = "blueQueen", .props = {"nose_pig", "monocle"}});
+  MenuCharacter& model =
+      addMenuCharacter(stage, {.bodies = "red", .hair = "blueQueen", .props = {"nose_pig", "monocle"}});
   const CharParts& bp = model.getBP();
-  EXPECT_TRUE(isBehind(*bp.hairBack, *bp.bodyOval) && isBehind(*bp.bodyOval, bp.eyesGr) && isBehind(bp.mouth, *bp.hairOval));
+  EXPECT_TRUE(isBehind(*bp.hairBack, *bp.bodyOval) && isBehind(*bp.bodyOval, bp.eyesGr) &&
+              isBehind(bp.mouth, *bp.hairOval));
   model.updateMenuChar(hats, "cook", PartUpdate::add);
-  EXPECT_TRUE(isBehind(*bp.propsGlasses, *bp.hatOval) && isBehind(*bp.hatOval, bp.mouth) && isBehind(bp.mouth, *bp.propsNose));
+  EXPECT_TRUE(isBehind(*bp.propsGlasses, *bp.hatOval) && isBehind(*bp.hatOval, bp.mouth) &&
+              isBehind(bp.mouth, *bp.propsNose));
   model.updateMenuChar(hats, "astro", PartUpdate::add);
   EXPECT_TRUE(isBehind(bp.mouth, *bp.hairOval) && isBehind(*bp.propsNose, *bp.hatOval));
 }
 
 TEST_F(Assembly, EachPoseShowsOnlyItsOwnPictures) {
-  auto& bp = stage.add<CharParts>(CharData{.bodies = "red", .hair = "blueQueen", .hats = "cook"}, PartPurpose::playCharacter);
+  auto& bp =
+      stage.add<CharParts>(CharData{.bodies = "red", .hair = "blueQueen", .hats = "cook"}, PartPurpose::playCharacter);
   const auto posesShown = [&] {
     std::multiset<PartPose> poses;
-    for (const auto& part : {bp.bodyRound, bp.bodyOval, bp.hairBack, bp.hairRound, bp.hairOval, bp.hatRound, bp.hatOval}) {
+    for (const auto& part :
+         {bp.bodyRound, bp.bodyOval, bp.hairBack, bp.hairRound, bp.hairOval, bp.hatRound, bp.hatOval}) {
       if (part->isVisible() && part->alpha() > 0) poses.insert(*part->subType);
     }
     return poses;
@@ -132,7 +137,8 @@ TEST_F(Assembly, GiftsUnlockTheNextPartsWhileAnyAreLocked) {
 
   EXPECT_THAT(createGifts(stage, profiles, {}), IsEmpty());
   std::vector<std::string> given;
-  for (const PartGroup* gift : createGifts(stage, profiles, {.save = true, .eatenSweets = 5})) given.push_back(gift->id);
+  for (const PartGroup* gift : createGifts(stage, profiles, {.save = true, .eatenSweets = 5}))
+    given.push_back(gift->id);
   EXPECT_EQ(given, locked);
   EXPECT_THAT(createGifts(stage, profiles, {.eatenSweets = 1}), IsEmpty());
   EXPECT_EQ(progress.restart().active().getLockedPartsNum(), 0);

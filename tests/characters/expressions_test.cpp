@@ -1,7 +1,7 @@
 #include <set>
 
-#include "characterFixture.h"
 #include "foundation/sounds.h"
+#include "support/characters/characterGame.h"
 
 namespace wz {
 namespace {
@@ -46,12 +46,16 @@ TEST(Expressions, AnyCutShortByAnyOtherLeavesOneFaceAndEnds) {
       SCOPED_TRACE(testing::Message() << toString(first) << " then " << toString(second));
       game.hero.be(first, {.obj = random.oneIn(2) ? &game.stage : nullptr, .jump = false});
       game.hand.step(random.range(0, 25));
-      game.hero.be(second, {.keepIris = random.oneIn(2), .keepBody = random.oneIn(2), .jump = false, .keepEyes = random.oneIn(2)});
+      game.hero.be(
+          second,
+          {.keepIris = random.oneIn(2), .keepBody = random.oneIn(2), .jump = false, .keepEyes = random.oneIn(2)});
       bool sound = true;
-      ASSERT_TRUE(game.hand.waitUntil([&] {
-        sound = sound && showsOneFace(game.bp);
-        return !game.hero.animating();
-      }, kLongestExpression));
+      ASSERT_TRUE(game.hand.waitUntil(
+          [&] {
+            sound = sound && showsOneFace(game.bp);
+            return !game.hero.animating();
+          },
+          kLongestExpression));
       ASSERT_TRUE(sound);
     }
   }
@@ -76,10 +80,13 @@ TEST(Expressions, LooksFromElsewhereDoNotKeepOneFromEnding) {
   CharacterGame game({.chain = kRoom});
   for (const Feeling feeling : allFeelings()) {
     game.hero.be(feeling, {.jump = false});
-    EXPECT_TRUE(game.hand.waitUntil([&] {
-      game.hero.followObj({.objX = 300, .objY = 100, .withTrans = true});
-      return !game.hero.animating();
-    }, kLongestExpression)) << toString(feeling);
+    EXPECT_TRUE(game.hand.waitUntil(
+        [&] {
+          game.hero.followObj({.objX = 300, .objY = 100, .withTrans = true});
+          return !game.hero.animating();
+        },
+        kLongestExpression))
+        << toString(feeling);
   }
 }
 
@@ -165,7 +172,8 @@ TEST(Expressions, VoicesKeepToTheirSetsAndSeldomRepeatAFeeling) {
     return files;
   };
   EXPECT_THAT(heard(afraid, {}, simple), Each(AnyOf("unhappy_2.mp3", "unhappy_4.mp3", "unhappy_6.mp3")));
-  EXPECT_THAT(heard(surprised, {.type = SurpriseType::mouthWide}, simple), Each(AnyOf("surprised_4.mp3", "surprised_5.mp3")));
+  EXPECT_THAT(heard(surprised, {.type = SurpriseType::mouthWide}, simple),
+              Each(AnyOf("surprised_4.mp3", "surprised_5.mp3")));
   EXPECT_THAT(heard(sad, {.mute = true}, simple), IsEmpty());
   EXPECT_EQ(heard(happy, {}, simple).size(), 100u);
   EXPECT_LT(heard(happy, {}, happy).size(), 10u);
@@ -190,7 +198,8 @@ TEST(Gaze, FollowsATargetWithinTheEyeAndComesBack) {
   game.hero.followObj(late);
   EXPECT_NEAR(iris.position().length(), 0, 0.01) << "the target is gone";
 
-  game.hero.followObj({.objX = Gaze::right, .objY = Gaze::bot, .withTrans = true, .reset = GazeReset::hard, .resetDelay = 100ms});
+  game.hero.followObj(
+      {.objX = Gaze::right, .objY = Gaze::bot, .withTrans = true, .reset = GazeReset::hard, .resetDelay = 100ms});
   game.hand.wait(133ms);
   EXPECT_EQ(iris.position(), (Vec2{11, 11}));
   EXPECT_GT(game.bp.body.rotation(), 5);

@@ -1,10 +1,11 @@
 #include <cmath>
 
-#include "characterFixture.h"
 #include "characters/level/charGlow.h"
 #include "foundation/common/numbers.h"
 #include "level_engine/blockRoles.h"
 #include "runtime/physics/body.h"
+#include "support/characters/characterGame.h"
+#include "support/level_engine/puzzles.h"
 
 namespace wz {
 namespace {
@@ -14,11 +15,6 @@ using testing::Contains;
 using testing::IsEmpty;
 
 constexpr const char* kCorridor = "runner\n@........\n#########\n";
-
-// A puzzle whose rows 5 to 7 are given.
-std::string puzzle(const std::string& heading, const std::string& rows) {
-  return "puzzle " + heading + "\n.........\n.........\n.........\n.........\n" + rows;
-}
 
 float pictureTurn(const CharacterGame& game) { return game.hero.rotation() + game.bp.rotation(); }
 
@@ -53,7 +49,7 @@ TEST(LevelCharacter, RollsUpSpinsAndStandsAgain) {
 }
 
 TEST(LevelCharacter, TakesTheKeyAndPassesTheGateOnceWithAGlow) {
-  CharacterGame game({.chain = puzzle("", ".........\n@..K....G\n#########\n") + "runner right 5\n@...\n####\n"});
+  CharacterGame game({.chain = puzzle({"@..K....G", "#########"}) + "runner right 5\n@...\n####\n"});
   const auto& gate = game.block<GateBlock>(BlockName::gate);
   game.dragToColumn(game.hero, 6);
   EXPECT_TRUE(game.hero.hasKey);
@@ -78,7 +74,7 @@ TEST(LevelCharacter, TakesTheKeyAndPassesTheGateOnceWithAGlow) {
 }
 
 TEST(LevelCharacter, DoesNotTakeAKeyOverAGapFromTheRim) {
-  CharacterGame game({.chain = puzzle("", "@.K.....G\n##.######\n#########\n")});
+  CharacterGame game({.chain = puzzle({"@.K.....G", "##.######", "#########"})});
   Block& key = game.block(BlockName::key);
   game.hero.collision({game.hero, key});
   EXPECT_FALSE(game.hero.hasKey);
@@ -90,7 +86,7 @@ TEST(LevelCharacter, IsPushedIntoAPuzzleFromEitherSide) {
   for (const int direction : {1, -1}) {
     const bool rightward = direction > 0;
     CharacterGame game({.chain = "runner\n....@....\n#########\n" +
-                                 puzzle(rightward ? "right -5" : "left -5", "....G....\n....@....\n#########\n")});
+                                 puzzle({"....G....", "....@....", "#########"}, rightward ? "right -5" : "left -5")});
     const Vec2 from = game.hero.localToContent();
     game.hand.press(from);
     for (int tick = 1; tick < 200 && game.hero.levelNum() == 1; ++tick) {
@@ -124,7 +120,7 @@ TEST(LevelCharacter, RidesALiftAndCanBeDraggedAtTheTop) {
 }
 
 TEST(LevelCharacter, DespairsInAPitUntilTheReset) {
-  CharacterGame game({.chain = puzzle("", "@K......G\n###.#####\n#########\n")});
+  CharacterGame game({.chain = puzzle({"@K......G", "###.#####", "#########"})});
   const Vec2 from = game.hero.localToContent();
   game.hand.drag(from, game.pointAt(5, 4), 900ms);
   ASSERT_TRUE(game.hand.waitUntil([&] { return game.hero.feeling() == Feeling::trapped; }, 5000ms));
@@ -137,8 +133,7 @@ TEST(LevelCharacter, DespairsInAPitUntilTheReset) {
   EXPECT_TRUE(game.hand.waitUntil([&] { return game.hero.feeling() != Feeling::trapped; }, 700ms));
   EXPECT_TRUE(game.hand.waitUntil([&] { return game.hero.feeling() == Feeling::trapped; }, 120'000ms)) << "and again";
 
-  const int bareParts = game.bp.numChildren();
-  const Group& tears = *game.bp.child(bareParts - 2).asGroup();
+  const Group& tears = game.hero.effects();
   game.hero.be(Feeling::cry);
   EXPECT_TRUE(game.hand.waitUntil([&] { return tears.numChildren() > 0; }, 1000ms));
   game.reset();
@@ -148,7 +143,7 @@ TEST(LevelCharacter, DespairsInAPitUntilTheReset) {
 }
 
 TEST(LevelCharacter, FeelsOnePushInAWhileButAlwaysTheFirstAfterAReset) {
-  CharacterGame game({.chain = puzzle("", ".........\n.C.@....G\n#########\n")});
+  CharacterGame game({.chain = puzzle({".C.@....G", "#########"})});
   auto& crate = game.block<MovableBlock>(BlockName::chest);
   game.hand.press(crate.localToContent());
   game.hand.moveTo(game.pointAt(6, 4));
@@ -169,10 +164,14 @@ TEST(LevelCharacter, FeelsOnePushInAWhileButAlwaysTheFirstAfterAReset) {
 
 TEST(LevelCharacter, IsUpsetByACrateFallingOnIt) {
   CharacterGame game({.chain = "runner\n.C...\n##.##\n##.##\n##@##\n#####\n"});
-  const Vec2 from = game.block(BlockName::chest).localToContent();
-  game.hand.drag(from, game.pointAt(1, 3), 400ms);
+  game.hand.press(game.block(BlockName::chest).localToContent());
+  game.hand.moveTo(game.pointAt(1, 3));
   using enum Feeling;
-  EXPECT_TRUE(game.hand.waitUntil([&] { return existsInTable(std::array{cry, angry, scared, surprised, afraid}, game.hero.feeling()); }, 4000ms));
+  EXPECT_TRUE(game.hand.waitUntil(
+      [&] {
+        return existsInTable(std::array{cry, angry, scared, surprised, afraid}, game.hero.feeling());
+      },
+      4000ms));
 }
 
 TEST(LevelCharacter, ALongFallIsCappedAndMakesItDizzy) {
@@ -181,10 +180,12 @@ TEST(LevelCharacter, ALongFallIsCappedAndMakesItDizzy) {
     CharacterGame game({.chain = "runner\n@...\n#.##\n#.##\n#.##\n#.##\n#.##\n####\n", .seed = seed});
     game.hand.drag(game.hero.localToContent(), game.pointAt(1, 2), 300ms);
     float fastest = 0;
-    ASSERT_TRUE(game.hand.waitUntil([&] {
-      fastest = std::max(fastest, game.hero.velocity().y);
-      return game.hero.cell.row == 6;
-    }, 6000ms));
+    ASSERT_TRUE(game.hand.waitUntil(
+        [&] {
+          fastest = std::max(fastest, game.hero.velocity().y);
+          return game.hero.cell.row == 6;
+        },
+        6000ms));
     EXPECT_NEAR(fastest, 1000, 0.1);
     dizzyFalls += game.hero.feeling() == Feeling::dizzy;
   }
@@ -192,8 +193,9 @@ TEST(LevelCharacter, ALongFallIsCappedAndMakesItDizzy) {
 }
 
 TEST(LevelCharacter, LeadsTheChamberFromItsRoofToAnExit) {
-  CharacterGame game({.chain = "runner\n..@......\n####.####\nrunner bottom\n....@....\n.........\n.........\n.........\n"
-                               ".........\n.........\n#########\n",
+  CharacterGame game({.chain =
+                          "runner\n..@......\n####.####\nrunner bottom\n....@....\n.........\n.........\n.........\n"
+                          ".........\n.........\n#########\n",
                       .addChamber = false});
   game.dragToColumn(game.hero, 5);
   game.hand.wait(2000ms);

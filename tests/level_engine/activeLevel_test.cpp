@@ -1,6 +1,6 @@
 #include "level_engine/blockRoles.h"
-#include "puzzles.h"
 #include "runtime/physics/physics.h"
+#include "support/level_engine/puzzles.h"
 
 namespace wz {
 namespace {

@@ -1,6 +1,6 @@
 #include "level_engine/blockRoles.h"
 #include "level_engine/chainLayout.h"
-#include "puzzles.h"
+#include "support/level_engine/puzzles.h"
 
 namespace wz {
 namespace {

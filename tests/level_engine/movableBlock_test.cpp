@@ -1,6 +1,6 @@
 #include "foundation/common/transitionSlots.h"
 #include "level_engine/blockRoles.h"
-#include "puzzles.h"
+#include "support/level_engine/puzzles.h"
 
 namespace wz {
 namespace {

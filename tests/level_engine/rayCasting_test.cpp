@@ -1,5 +1,5 @@
-#include "puzzles.h"
 #include "runtime/display/shapes.h"
+#include "support/level_engine/puzzles.h"
 
 namespace wz {
 namespace {

@@ -1,5 +1,5 @@
 #include "level_engine/blockRoles.h"
-#include "puzzles.h"
+#include "support/level_engine/puzzles.h"
 
 namespace wz {
 namespace {

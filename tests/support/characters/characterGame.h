@@ -48,7 +48,8 @@ struct CharacterGame : TestGame {
 };
 
 inline int shapesShowing(const CharMouth& mouth) {
-  return static_cast<int>(std::ranges::count_if(kMouthShapes, [&](MouthShape s) { return mouth.shape(s).isVisible(); }));
+  return static_cast<int>(
+      std::ranges::count_if(kMouthShapes, [&](MouthShape s) { return mouth.shape(s).isVisible(); }));
 }
 
 // An open eye with its iris, a shut one, or a spiral on a white.
