@@ -42,6 +42,59 @@ TEST(Camera, FramesEveryPuzzleAndTheChamberInEveryShapeOfWindow) {
   }
 }
 
+// Leftwards, down a shaft, and from one puzzle straight into another below it.
+constexpr const char* kWindingChain = R"(
+1 puzzle
+.........
+.........
+.........
+.........
+G.K...@..
+#########
+#########
+
+2 runner left
+.........
+.........
+#########
+#........
+#.......@
+#.#######
+#.#######
+
+3 puzzle bottom
+#@#######
+#.#######
+#.......#
+#.......#
+#.......#
+#..K....#
+#######G#
+
+4 puzzle bottom 2
+#####@###
+#.......#
+#.......#
+#.......#
+#.......#
+#..K....#
+#G#######
+
+5 runner bottom
+#@#######
+#########
+)";
+
+TEST(Camera, FollowsAChainThatWindsLeftAndDown) {
+  ShortChapter play({.window = {1920, 1080}, .game = GameStart{.chain = kWindingChain}});
+  expectFramed(play, 1, Side::right);
+  ASSERT_TRUE(play.rollUntil([&] { return play.level().activeLevelNum == 3; }, -1));
+  expectFramed(play, 3, Side::left);
+  ASSERT_TRUE(play.rollToLevel(4));
+  expectFramed(play, 4, Side::left);
+  EXPECT_THAT(play.errors(), IsEmpty());
+}
+
 TEST(Camera, RestsThroughSmallDragsAndNeverShowsWhatLiesBehindTheStart) {
   ShortChapter play;
   const Vec2 start = play.camera();

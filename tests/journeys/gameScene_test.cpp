@@ -9,11 +9,12 @@
 #include "runtime/anim/tweens.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/physics/physics.h"
-#include "support/runtime/scratchFolder.h"
+#include "support/runtime/testRuntime.h"
 
 namespace wz {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -133,6 +134,29 @@ TEST(GameScene, LeavingAtAnyMomentLeavesNothingBehind) {
   }
   EXPECT_THAT(play.errors(), IsEmpty());
   EXPECT_THAT(runtime.mixer().missingFiles(), IsEmpty());
+}
+
+TEST(GameScene, ATestBuildsArrowKeysServeOnlyTheGameOnScreen) {
+  TestRuntime test;
+  App app(test.runtime, Build::test);
+  app.levels().replaceChain(Difficulty::easy, 1, "runner\n.@..\n####\n\nrunner right\n@...\n####");
+  app.navigation().addScene<NavScene>(SceneId::levels);
+  app.navigation().startWithoutScene();
+  const auto linesAfterArrowKey = [&] {
+    test.log.clear();
+    test.hand.key(Key::down);
+    return test.log;
+  };
+
+  for (int game = 1; game <= 2; ++game) {
+    app.navigation().onLoadGame(1);
+    test.hand.wait(1000ms);
+    test.hand.tap({1.5f * kCellSize, 0.6f * kCellSize});
+    EXPECT_THAT(linesAfterArrowKey(), ElementsAre(_, HasSubstr("character"), "earth", _));
+    test.hand.key(Key::back);
+    test.hand.wait(1500ms);
+    EXPECT_THAT(linesAfterArrowKey(), IsEmpty());
+  }
 }
 
 // The names of the songs as they start, over several songs' time.

@@ -1,5 +1,8 @@
 #include "journeys/shortChapter.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace wz {
 namespace {
 
@@ -81,15 +84,20 @@ indoors
 
 constexpr int kMostDrags = 60;
 
-SessionDef withShortChain(SessionDef def) {
+SessionDef withShortChain(SessionDef def, const std::string& chamberLines) {
   def.game = def.game.value_or(GameStart{});
-  if (!def.game->chain) def.game->chain = kChain;
+  if (!def.game->chain) def.game->chain = kChain + chamberLines;
   return def;
 }
 
 }  // namespace
 
-ShortChapter::ShortChapter(SessionDef def) : Session(withShortChain(std::move(def))) { hand().wait(1000ms); }
+ShortChapter::ShortChapter(SessionDef def, const std::string& chamberLines) : Session(withShortChain(std::move(def), chamberLines)) { hand().wait(1000ms); }
+
+GameContext& ShortChapter::context() {
+  if (!game()) throw std::logic_error("no game is on screen");
+  return game()->game();
+}
 
 Profile ShortChapter::savedProfile() {
   UserProfiles profiles(runtime().files(),

@@ -15,9 +15,11 @@ enum ShortChapterLevel { kEntrance = 1, kCorridor, kKeyPuzzle, kLiftShaft, kGall
 // The whole game, playing the short chapter in place of the one that `def.game` names.
 class ShortChapter : public Session {
  public:
-  explicit ShortChapter(SessionDef def = {});
+  // `chamberLines` are added to the last level's text.
+  explicit ShortChapter(SessionDef def = {}, const std::string& chamberLines = {});
 
-  GameContext& context() { return game()->game(); }
+  // Throws once the game has been left.
+  GameContext& context();
   CommonLevel& level() { return context().commonLevel(); }
   LevelCharacter& character() { return context().charGr(); }
   Profile& profile() { return app().profiles().active(); }
