@@ -92,7 +92,10 @@ SessionDef withShortChain(SessionDef def, const std::string& chamberLines) {
 
 }  // namespace
 
-ShortChapter::ShortChapter(SessionDef def, const std::string& chamberLines) : Session(withShortChain(std::move(def), chamberLines)) { hand().wait(1000ms); }
+ShortChapter::ShortChapter(SessionDef def, const std::string& chamberLines)
+    : Session(withShortChain(std::move(def), chamberLines)) {
+  hand().wait(1000ms);
+}
 
 GameContext& ShortChapter::context() {
   if (!game()) throw std::logic_error("no game is on screen");
