@@ -81,9 +81,12 @@ void Character::touchBegan(Vec2 position) {
 // During a drag only the picture rolls. Now the body takes that turn over, so that nothing is seen to change.
 void Character::touchEnd() {
   body()->setFixedRotation(false);
+  const Vec2 centre = bp_.localToContent();
   neutralizeRotation(bp_);
   setRotation(rotation() + bp_.rotation());
   bp_.setRotation(0);
+  // The ball lies a little below the body's origin, so the turn has swung it aside.
+  bp_.settleFrom(contentToLocal(centre));
   skipInterpolation();
   bp_.skipInterpolation();
 }

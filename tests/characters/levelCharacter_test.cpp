@@ -48,6 +48,19 @@ TEST(LevelCharacter, RollsUpSpinsAndStandsAgain) {
   EXPECT_THAT(game.errors(), IsEmpty());
 }
 
+TEST(LevelCharacter, ThePictureStaysPutHoweverFarItHadRolled) {
+  for (const float distance : {110.f, 230.f, 340.f}) {
+    CharacterGame game({.chain = kCorridor});
+    const Vec2 to = game.hero.localToContent() + Vec2{distance, 0};
+    game.hand.press(game.hero.localToContent());
+    game.hand.slide(game.hero.localToContent(), to, 1000ms);
+    game.hand.wait(700ms);
+    const Vec2 held = game.bp.localToContent();
+    game.hand.lift(to);
+    EXPECT_LT((game.bp.localToContent() - held).length(), 5) << distance;  // a tick of falling is 4
+  }
+}
+
 TEST(LevelCharacter, TakesTheKeyAndPassesTheGateOnceWithAGlow) {
   CharacterGame game({.chain = puzzle({"@..K....G", "#########"}) + "runner right 5\n@...\n####\n"});
   const auto& gate = game.block<GateBlock>(BlockName::gate);

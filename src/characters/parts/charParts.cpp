@@ -15,6 +15,7 @@ constexpr Ms kLegDropTime = 200ms;
 constexpr float kOvalY = 0;
 constexpr float kRoundY = 8;
 constexpr Ms kPoseChangeTime = 250ms;
+constexpr Ms kSettleTime = 120ms;
 constexpr Ms kFadeTime = 120ms;
 
 enum class Change { instant, fade };
@@ -146,7 +147,7 @@ void CharParts::switchToOval() {
   fadeBodyPart(hairOval, 1, Change::instant);
   fadeBodyPart(hatRound, 0, Change::fade);
   fadeBodyPart(hatOval, 1, Change::fade);
-  moveToPoseHeight(kOvalY);
+  moveToPosePlace(kPoseChangeTime);
   for (Group* leg : {&legL, &legR}) {
     leg->setVisible(true);
     leg->setY(kRightLegPlace.y - kLegDrop);
@@ -164,13 +165,20 @@ void CharParts::switchToRound() {
   fadeBodyPart(hairOval, 0, Change::fade);
   fadeBodyPart(hatRound, 1, Change::instant);
   fadeBodyPart(hatOval, 0, Change::fade);
-  moveToPoseHeight(kRoundY);
+  moveToPosePlace(kPoseChangeTime);
   for (Group* leg : {&legL, &legR}) {
     cancelTrans(leg, moveTransIndex);
     leg->setVisible(false);
   }
 }
 
-void CharParts::moveToPoseHeight(float y) { moveXY({.obj = *this, .y = y, .dur = kPoseChangeTime}); }
+void CharParts::settleFrom(Vec2 position) {
+  setPosition(position);
+  moveToPosePlace(kSettleTime);
+}
+
+void CharParts::moveToPosePlace(Ms dur) {
+  moveXY({.obj = *this, .x = 0, .y = bodyState_ == BodyState::oval ? kOvalY : kRoundY, .dur = dur});
+}
 
 }  // namespace wz

@@ -27,6 +27,8 @@ class CharParts : public Group {
   // Standing up again drops the legs in again. Rolling up does nothing the second time, or in a menu.
   void switchToOval();
   void switchToRound();
+  // Puts it there, from where it glides back to the place of its pose.
+  void settleFrom(Vec2 position);
 
   Group& legL;
   Group& legR;
@@ -54,7 +56,7 @@ class CharParts : public Group {
   const BodyPartEntry& plainMouth() const;
   void updateLegs();
   void orderBodyLayers();
-  void moveToPoseHeight(float y);
+  void moveToPosePlace(Ms dur);
 
   PartPurpose purpose_;
   BodyState bodyState_ = BodyState::oval;
