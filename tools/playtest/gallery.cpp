@@ -2,17 +2,28 @@
 
 #include "playtest/commands.h"
 #include "playtest/gallery/characterSheets.h"
+#include "playtest/gallery/levelPictures.h"
 
 namespace wz {
 
-bool galleryCommand(Words& words, const SessionDef& def) {
+bool galleryCommand(Words& words, const SessionDef& commonDef) {
   const std::string folder = words.take("DIR");
+  SessionDef def = commonDef;
+  def.echoLog = false;
+  if (!words.empty()) def.game = takeChain(words);
   words.expectEnd();
   std::filesystem::create_directories(folder);
+  if (def.game) return drawLevelPictures(def, folder);
 
   ContactSheets sheets(folder, def.seed);
   drawCharacterSheets(sheets);
-  return !sheets.hadErrors();
+  bool allWell = !sheets.hadErrors();
+
+  for (const GameStart& chain : allChains()) {
+    def.game = chain;
+    allWell &= drawLevelPictures(def, folder);
+  }
+  return allWell;
 }
 
 }  // namespace wz

@@ -24,7 +24,11 @@ constexpr Command kCommands[] = {
     {"try", "FILE [--chapter N] [--seeds N]",
      "play loose puzzles (- is the standard input), neatly and sloppily, and print them with their outcome",
      tryCommand},
-    {"gallery", "DIR", "save contact sheets of the characters' faces and wardrobe", galleryCommand},
+    {"monkey", "[--minutes M] [--chapter N] [--difficulty easy|hard] [--puzzle N]",
+     "random touches, second fingers, keys, resets and exits for so much game time", monkeyCommand},
+    {"gallery", "DIR [CHAPTER DIFFICULTY]",
+     "save a picture of every screen and level and contact sheets of the art, or only the levels of one chain",
+     galleryCommand},
 };
 
 constexpr std::string_view kHelpEnd = R"(

@@ -5,22 +5,6 @@
 #include "playtest/script.h"
 
 namespace wz {
-namespace {
-
-// Any of the four options leads straight into a game.
-std::optional<GameStart> takeGameStart(Words& words) {
-  const auto chapter = words.takeOption("--chapter", parseNumber<int>);
-  const auto difficulty = words.takeOption("--difficulty", parseDifficulty);
-  const auto puzzle = words.takeOption("--puzzle", parseNumber<int>);
-  const auto chainFile = words.takeOption("--chain");
-  if (!chapter && !difficulty && !puzzle && !chainFile) return std::nullopt;
-  GameStart start{
-      .chapter = chapter.value_or(1), .difficulty = difficulty.value_or(Difficulty::easy), .puzzle = puzzle};
-  if (chainFile) start.chain = readText(*chainFile);
-  return start;
-}
-
-}  // namespace
 
 bool runCommand(Words& words, const SessionDef& commonDef) {
   SessionDef def = commonDef;

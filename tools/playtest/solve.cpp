@@ -67,9 +67,7 @@ bool solveCommand(Words& words, const SessionDef& def) {
   const bool sloppy = words.takeFlag("--sloppy");
   Solver solver(def, sloppy, words.takeOption("--seeds", parseNumber<int>).value_or(1));
   if (words.empty()) {
-    for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
-      for (const Difficulty difficulty : {Difficulty::easy, Difficulty::hard}) solver.solveChain(chapter, difficulty);
-    }
+    for (const GameStart& chain : allChains()) solver.solveChain(chain.chapter, chain.difficulty);
     return solver.finish();
   }
 

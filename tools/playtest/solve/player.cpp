@@ -62,11 +62,13 @@ void Player::watch() {
   const Ms resetBefore = commonLevel().resetTime;
   session_.hand().step();
   if (!scene_) fail("the game has ended");
+  if (stopsAt && session_.runtime().now() >= *stopsAt) fail("time is up");
+  if (session_.hasExited()) fail("the game was closed");
   if (resetting_) return;
   if (commonLevel().getTrapped()) fail("the game declares a trap");
   if (commonLevel().activeLevelNum == levelBefore) {
     if (commonLevel().resetTime != resetBefore) fail("the level resets");
-  } else if (!sweetsLeft(levelBefore).empty()) {
+  } else if (wantsSweets && !sweetsLeft(levelBefore).empty()) {
     fail(fmt::format("a sweet is left behind in level {}", levelBefore));
   }
 }
@@ -94,12 +96,17 @@ void Player::solvePuzzle() {
 void Player::playHalfAndReset() {
   const std::size_t half = level().solution.size() / 2;
   for (std::size_t i = 0; i < half; ++i) playMove(level().solution[i]);
+  reset();
+}
 
+void Player::reset() {
+  levelNum_ = commonLevel().activeLevelNum;
   doing_ = "resetting";
   resetting_ = true;
+  hand_.wait(kTimeToLookAround);
   const Ms before = commonLevel().resetTime;
-  // The first tap only arms the button.
-  for (int taps = 0; taps < 2; ++taps) {
+  // The first tap may only arm the button.
+  for (int taps = 0; taps < 3 && commonLevel().resetTime == before; ++taps) {
     finger_.tap(scene_->resetButton());
     hand_.wait(300ms);
   }
@@ -229,7 +236,7 @@ void Player::runThroughLevel() {
     finger_.waitForRest(2);
     if (commonLevel().activeLevelNum != levelNum_ || !character().hearsTouches()) continue;
 
-    const auto column = routes_.nextColumn(character().cell, sweetsLeft(levelNum_));
+    const auto column = routes_.nextColumn(character().cell, wantsSweets ? sweetsLeft(levelNum_) : std::vector<Cell>());
     if (!column) fail("there is no way on");
     finger_.drag(character(), commonLevel().cellToXY({1, *column, levelNum_}).x);
   }

@@ -33,6 +33,10 @@ class Player {
   void solvePuzzle();
   // Makes the first half of the solution's moves, then uses the reset button.
   void playHalfAndReset();
+  void reset();
+
+  bool wantsSweets = true;    // leaving one behind is then a failure
+  std::optional<Ms> stopsAt;  // fails at that time, in the middle of whatever it does
 
  private:
   CommonLevel& commonLevel() const;
