@@ -18,7 +18,8 @@ bool isWorthAPicture(const GameContext& game) {
   const LevelTable& table = level.activeTable();
   const Cell& cell = game.charGr().cell;
   const bool sideways = table.side == Side::left || table.side == Side::right;
-  return table.isRunner && (cell.column == (table.numColumns + 1) / 2 || (!sideways && cell.row == table.numRows / 2 + 1));
+  return table.isRunner &&
+         (cell.column == (table.numColumns + 1) / 2 || (!sideways && cell.row == table.numRows / 2 + 1));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/gameScene.h"
 #include "game/resetButton.h"
+#include "level_engine/block.h"
 #include "playtest/solve/player.h"
 #include "runtime/input/input.h"
 
@@ -13,7 +14,8 @@ namespace {
 constexpr int kSecondFinger = 1;
 constexpr float kFlingReach = 1200;
 constexpr const char* kTexts[] = {"a", "Zoë", " ", "小明", "नमस्ते", "\"\\", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"};
-constexpr Key kEditingKeys[] = {Key::enter, Key::deleteBack, Key::deleteForward, Key::left, Key::right, Key::home, Key::end};
+constexpr Key kEditingKeys[] = {Key::enter, Key::deleteBack, Key::deleteForward, Key::left, Key::right,
+                                Key::home,  Key::end};
 
 void collectTargets(const Group& group, Runtime& runtime, std::vector<Vec2>& targets) {
   for (const auto& child : group.children()) {
