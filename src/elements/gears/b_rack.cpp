@@ -73,8 +73,10 @@ void Rack::addPictures() {
 }
 
 void Rack::initAfterPlace() {
+  LevelObject* rackBox = game().levelGr(levelNum()).rackBox.get();
+  if (!rackBox) return;  // only puzzles have one
   const Vec2 axis = isVertical_ ? Vec2{0, 1} : Vec2{1, 0};
-  piston_ = PistonJoint::create(*game().levelGr(levelNum()).rackBox, *this, position(), axis);
+  piston_ = PistonJoint::create(*rackBox, *this, position(), axis);
   piston_.setLimits(JointLimits{});
   prevPos_ = along(position());
 }

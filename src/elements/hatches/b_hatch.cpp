@@ -91,7 +91,9 @@ void Hatch::reset() {
   enterState(initState_);
   setRotation(state_ == HatchState::open ? kHanging * static_cast<float>(away_) : 0);
   skipInterpolation();
-  if (state_ == HatchState::closed) hatchLockClosed();
+  if (state_ == HatchState::closed) return hatchLockClosed();
+  // At once: solid for even one step, it would be knocked shut by a piece in its cell.
+  body()->setSensor(true);
 }
 
 void Hatch::changeState() {
