@@ -128,6 +128,10 @@ class ChainChecker {
           isMasonry(entry) || entry.bl == ElementKind::ornamentPassThrough || entry.bl == ElementKind::bridge;
       if (!isPlayed(cell) && !isScenery) fault(cell, "dummy columns hold scenery only");
       if (!isScenery && isEarth(cell)) fault(cell, fmt::format("the {} is inside the earth", entry.name));
+      const bool needsPuzzle =
+          entry.bl == ElementKind::rack || entry.bl == ElementKind::hatch || entry.bl == ElementKind::croc;
+      if (needsPuzzle && level(cell.levelNum).isRunner)
+        fault(cell, fmt::format("the {} works in puzzles only", entry.name));
       if (entry.bl == ElementKind::rack) {
         const Cell second = neighbour(cell, entry.direction == RackDirection::horizontal ? Side::right : Side::bottom);
         if (!isPlayed(second) || holdsMasonry(entries(second))) fault(cell, "the rack has no room for its second cell");

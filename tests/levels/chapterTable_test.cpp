@@ -235,6 +235,7 @@ TEST(ChainRules, EachRuleCatchesItsMistake) {
       {"sun 3 160", "at 7,5 rackVer", "the rack has no room"},
       {"sun 3 160", "at 1,5 croc", "a crocodile needs a cell above"},
       {"sun 3 160", "at 7,1 chest", "the chest is inside the earth"},
+      {"lift:6", "lift:6 hatchLOpen", "the hatchLOpen works in puzzles only"},
       {"lift:6", "lift:9", "the lift climbs out of the chain"},
       {"######.##", "#########", "the lift is blocked at 1,7 of level 2"},
       {"lift:6", "lift:2", "no lift reaches it"},
