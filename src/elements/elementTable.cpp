@@ -4,7 +4,10 @@
 
 #include "elements/bridges/b_bridge.h"
 #include "elements/bridges/b_bridge_entrance.h"
+#include "elements/collectibles/b_bug.h"
+#include "elements/collectibles/b_sweet.h"
 #include "elements/crate/b_chest.h"
+#include "elements/dragons/b_dragon.h"
 #include "elements/gates/b_gate.h"
 #include "elements/gates/b_key.h"
 #include "elements/gears/b_gear.h"
@@ -47,10 +50,12 @@ const ElementTable& elementTable() {
       // Creatures and light.
 
       // Collectibles.
+      {ElementKind::sweet, &createBlock<Sweet>},
+      {ElementKind::bug, &createBug},
   };
   static const ElementTable kTable{
       .modules = kModules,
-      .createDragon = nullptr,
+      .createDragon = &createDragon,
 
       .createGearTrains = &createGearTrains,
   };
