@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "misc/parentLock/parentLock.h"
 #include "navigation/cornerButtons.h"
 #include "navigation/navScene.h"
 #include "runtime/scene/scenes.h"
@@ -72,6 +73,9 @@ class Navigation : public Owner {
 
   const BackButton* backButton() const { return backButton_.get(); }
   const NextButton* nextButton() const { return nextButton_.get(); }
+
+  // For whichever screen has something to guard.
+  ParentLock parentLock;
 
   // ---- The device
 

@@ -29,7 +29,8 @@ bool hasImmersiveMode(const DeviceInfo& device) {
 }  // namespace
 
 Navigation::Navigation(Common& common, Levels& levels, UserProfiles& profiles)
-    : leftCurtainW(curtainWidth(common.screen)),
+    : parentLock(common),
+      leftCurtainW(curtainWidth(common.screen)),
       willHideNavigationBar(hasImmersiveMode(common.runtime.device())),
       common_(common),
       levels_(levels),

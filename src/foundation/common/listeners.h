@@ -10,6 +10,12 @@ namespace wz {
 // Makes the object swallow every touch and tap on its area, as the cover behind a popup does.
 void addDummyTouchTap(DisplayObject& obj);
 
+// Hides the object, which goes on taking touches and taps.
+DisplayObject& makeTouchArea(DisplayObject& obj);
+
+// That cover: a sheet of one colour over all the screen, on top of `parent`, which must be in its place already.
+DisplayObject& addCurtain(Group& parent, const Color& color);
+
 // Forgets the touch handler and the drag's hooks.
 void removeTouchListener(Subject obj);
 
