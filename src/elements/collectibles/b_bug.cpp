@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kTouchSounds = 5;
 constexpr float kEyeTravel = 4.5f;
+constexpr int kWholeEyeTravel = static_cast<int>(kEyeTravel);
 
 }  // namespace
 
@@ -64,7 +65,7 @@ void Bug::lookAround() {
     const float y = roll == 2 ? kEyeTravel : -kEyeTravel;
     look({4, y}, {-3, y});
   } else {
-    const auto anyOffset = [&random] { return std::trunc(random.between(-kEyeTravel, kEyeTravel)); };
+    const auto anyOffset = [&random] { return static_cast<float>(random.range(-kWholeEyeTravel, kWholeEyeTravel)); };
     const Vec2 offset{anyOffset(), anyOffset()};
     look(offset, offset);
   }
@@ -76,8 +77,6 @@ void Bug::bugCollect() {
   report(game().profile().winSweetBug(kind_, commonLevel().activeChapterNum, cell));
   playSound(*this, fmt::format("touch_{}", runtime().random().range(1, kTouchSounds)));
   isTaken = true;
-  // A bat does not outlive its flight, and the matrices must not list what is gone.
-  commonLevel().removeBlockFromMatrixCell(*this);
   flee();
   tellCharacter();
   game().profiles().saveProfiles({.activeOnly = true, .skipCheck = true});

@@ -37,13 +37,14 @@ constexpr Ms kRingLife = 1000ms;
 
 constexpr TransIndex kReactionSlot = ownTransIndex(1);
 
-struct LastRandomSweet {
+// Kept on the stage, so that it outlives a game.
+struct LastRandomSweet : Attachment {
   const SweetKind* kind = nullptr;
 };
 
 const SweetKind& kindFor(const CreateBlockArgs& args) {
   if (!args.cellInfo.sweetType.empty()) return sweetKind(args.cellInfo.sweetType);
-  const SweetKind*& last = args.game.moduleState<LastRandomSweet>().kind;
+  const SweetKind*& last = args.game.runtime().stage().attach<LastRandomSweet>().kind;
   for (const SweetKind* before = last; last == before;) {
     last = &sweetKind(args.game.runtime().random().pick(smallSweetKinds()).type);
   }
@@ -151,48 +152,50 @@ void SweetGift::playTake() {
   if (inLevel) reorderGroup({.group = game().chapterGr().frontGridObjects, .objToInsert = *this});
   if (onTaken_) onTaken_();
 
-  LevelCharacter& character = game().charGr();
-  const float step = std::abs(character.lastMove.x);
-  const float direction = character.lastMove.x < 0 ? -1.f : 1.f;
-
-  auto& stars = parent()->add<Emitter>("blocks/sweet/em_candy_stars.json");
-  stars.setPosition(position());
-  stars.setVisible(isVisible());
-  const auto letThrough = [self = Ref(*this)] {
-    if (!self) return;
-    self->body()->setSensor(true);
-    self->body()->setGravityScale(0);
-  };
-  moveXY({.obj = stars,
-          .x = x() + direction * kStarsReach * (step < kSlowStep ? kSlowReachFactor : 1),
-          .dur = 300ms,
-          .del = inLevel ? 30ms : 1ms,
-          .ease = Ease::outQuad,
-          .start = letThrough});
+  // The stars and the spin go the way that the character was going.
+  const float step = game().charGr().lastMove.x;
+  const float direction = step < 0 ? -1.f : 1.f;
+  burstStars(direction * kStarsReach * (std::abs(step) < kSlowStep ? kSlowReachFactor : 1));
+  const float spinDeg = direction * twoDistMatch(std::abs(step), 8, 40, 120, 320);
+  rotateObj({.obj = *this, .v1 = rotation() + spinDeg, .dur = 600ms, .ease = Ease::outQuad});
 
   if (bubble_) {
     sweetBurstBubble();
   } else {
     scaleObj({.obj = *this, .sc = 0.5f, .dur = 150ms, .del = 50ms});
   }
+  waitTrans({.obj = *this, .transIndex = kReactionSlot, .del = 80ms, .func = [this] { delightCharacter(); }});
+  const auto linger = [this] { waitTrans({.obj = *this, .del = kStarsLinger, .func = [this] { clearAway(); }}); };
+  gradualAlpha({.obj = *this, .v1 = 0, .dur = 300ms, .del = 250ms, .func = linger});
+}
 
-  const auto react = [this, &character] {
-    if (character.animating() && runtime().random().oneIn(2)) return;
-    bubble_ ? character.beInMood(Mood::positive, {.veryPositive = true}) : character.be(Feeling::tasty);
+void SweetGift::burstStars(float drift) {
+  stars_ = parent()->add<Emitter>("blocks/sweet/em_candy_stars.json");
+  stars_->setPosition(position());
+  stars_->setVisible(isVisible());
+  const auto letThrough = [self = Ref(*this)] {
+    if (!self) return;
+    self->body()->setSensor(true);
+    self->body()->setGravityScale(0);
   };
-  waitTrans({.obj = *this, .transIndex = kReactionSlot, .del = 80ms, .func = react});
-  rotateObj({.obj = *this,
-             .v1 = rotation() + direction * twoDistMatch(step, 8, 40, 120, 320),
-             .dur = 600ms,
-             .ease = Ease::outQuad});
+  moveXY({.obj = stars_,
+          .x = x() + drift,
+          .dur = 300ms,
+          .del = purpose_ == Purpose::mainGame ? 30ms : 1ms,
+          .ease = Ease::outQuad,
+          .start = letThrough});
+}
 
-  const auto clearAway = [this, inLevel, stars = Ref(stars)] {
-    if (stars) stars->remove();
-    if (inLevel) remove();
-  };
-  gradualAlpha({.obj = *this, .v1 = 0, .dur = 300ms, .del = 250ms, .func = [this, clearAway] {
-                  waitTrans({.obj = *this, .del = kStarsLinger, .func = clearAway});
-                }});
+void SweetGift::delightCharacter() {
+  LevelCharacter& character = game().charGr();
+  if (character.animating() && runtime().random().oneIn(2)) return;
+  bubble_ ? character.beInMood(Mood::positive, {.veryPositive = true}) : character.be(Feeling::tasty);
+}
+
+// The chamber's sweets and gifts stay, unseen, in the dragon's lists.
+void SweetGift::clearAway() {
+  if (stars_) stars_->remove();
+  if (purpose_ == Purpose::mainGame) remove();
 }
 
 void SweetGift::sweetBurstBubble() {

@@ -38,12 +38,16 @@ class SweetGift : public Block {
   void build(DisplayObject* content = nullptr);
   void addChamberBody();
   void playTake();
+  void burstStars(float drift);
   void sweetBurstBubble();
+  void delightCharacter();
+  void clearAway();
 
   Purpose purpose_;
   const SweetKind& kind_;
   Ref<DisplayObject> content_;
   Ref<DisplayObject> bubble_;
+  Ref<DisplayObject> stars_;  // beside it, once it is taken
   Callback onTaken_;
 };
 

@@ -71,7 +71,9 @@ void Spider::flee() {
   playSound(*this, "bug_move");
   sprite_->play("scared");
   reorderGroup({.group = game().chapterGr().frontGridObjects, .objToInsert = *spiderGr_});
+  // It takes the mirroring of its block along.
   spiderGr_->setXScale(xScale());
+  spiderGr_->setRotation(spiderGr_->rotation() * xScale());
 
   const float touchY = swingYBot_ + kStartledDrop;
   const float touchSc = threadScaleFor(touchY);

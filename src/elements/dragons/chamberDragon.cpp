@@ -1,5 +1,7 @@
 #include "elements/dragons/chamberDragon.h"
 
+#include <algorithm>
+
 #include "elements/collectibles/b_sweet_gift.h"
 #include "foundation/common/displayTree.h"
 #include "foundation/common/loops.h"
@@ -22,6 +24,7 @@ constexpr Vec2 kSpitPos{1820, 590};  // from the chamber's top left corner
 constexpr float kEatingRise = 400;
 constexpr float kEatingGlide = 800;
 constexpr float kWayOut = 1900;
+constexpr float kSnoutReach = 1120;  // to the left of the dragon
 
 constexpr Vec2 kMouth{-890, 580};  // from the dragon, with its head bowed
 constexpr Vec2 kMouthForBubble{-970, 580};
@@ -77,6 +80,12 @@ void ChamberDragon::updateGaze() {
 }
 
 Vec2 ChamberDragon::spitPos() const { return commonLevel().table(levelNum()).startPoint + kSpitPos; }
+
+float ChamberDragon::outOfSightX() const {
+  const Bounds& screen = runtime().screen().visible;
+  const float pastTheEdge = parent()->contentToLocal({screen.xMax + kSnoutReach, 0}).x;
+  return std::max(positionAtStart.x + kWayOut - screen.xMin / 2, pastTheEdge);
+}
 
 Block& ChamberDragon::addSweet(std::string_view sweetType) {
   return *sweets.emplace_back(game().chapterGr().frontGridObjects.add<SweetGift>(game(), sweetType));
@@ -235,7 +244,7 @@ void ChamberDragon::leave() {
   const float headDeg = headGr_->rotation();
   rotateLoop({.obj = headGr_, .v1 = headDeg - 1, .v2 = headDeg + 1, .dur = 400ms, .ease = Ease::outSine, .times = 3});
   const auto slipAway = [this, height = y()] {
-    moveToPosition({positionAtStart.x + kWayOut - runtime().screen().visible.xMin / 2, height}, 2400ms);
+    moveToPosition({outOfSightX(), height}, 2400ms);
     moveYLoop({.obj = *this,
                .v1 = height,
                .v2 = height + 30,

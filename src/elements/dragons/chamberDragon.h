@@ -30,6 +30,7 @@ class ChamberDragon : public DragonHead, public SweetEater {
   void updateGaze() override;
 
   Vec2 spitPos() const;
+  float outOfSightX() const;
   void startSucking(float headDeg);
   void onMouth(SpritePhase phase);
   void eatSweet(SweetGift& sweet);
