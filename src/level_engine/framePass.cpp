@@ -105,7 +105,9 @@ bool ActiveLevel::walkMatrix(const CellMatrix& matrix) {
 
 bool ActiveLevel::visitBlock(Block& block, bool inActiveLevel) {
   const bool isCharacter = block.isCharacter();
-  const bool visible = (inActiveLevel && !isCharacter) || level_.isOnScreen(level_.screenBounds(block));
+  // A lift can outrun the camera. Left behind in a level that it has passed, it would be destroyed in mid-ride.
+  const bool alwaysFollowed = (inActiveLevel && !isCharacter) || block.canChangeLevel;
+  const bool visible = alwaysFollowed || level_.isOnScreen(level_.screenBounds(block));
   if (isCharacter && !visible) block.body()->setLinearVelocity({block.velocity().x, kMaxYVelocityOut});
   if (MovableBlock* movable = block.asMovable(); movable && !visible && block.isInVisibleArea)
     movable->stopAllSlideSounds();

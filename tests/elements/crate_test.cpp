@@ -1,5 +1,6 @@
 #include "elements/crate/b_chest.h"
 #include "machinesFixture.h"
+#include "support/runtime/probes.h"
 
 namespace wz {
 namespace {
@@ -45,6 +46,26 @@ TEST(Crate, RestsJustBelowItsCellCentreAndPassesATunnelLikeTheGear) {
     game.dragToColumn(piece, 7);
     EXPECT_THAT(piece, isInCell(row, 7));
   }
+}
+
+TEST(Crate, ScrapesOnlyWhileItSlides) {
+  MachinesGame game("runner\n@.C......\n#########");
+  Block& crate = game.block(BlockName::chest);
+  const auto loudness = [&] {
+    const int channel = channelOf(game.runtime, "crate_slide");
+    return channel > 0 ? game.runtime.mixer().volume(channel) : 0;
+  };
+  for (const int column : {6, 3}) {
+    EXPECT_EQ(loudness(), 0);
+    const Vec2 to = game.pointAt(1, column);
+    game.hand.press(crate.localToContent());
+    game.hand.moveTo(to);
+    EXPECT_TRUE(game.hand.waitUntil([&] { return loudness() > 0; }, 500ms));
+    game.hand.lift(to);
+    game.settle();
+    game.hand.wait(300ms);
+  }
+  EXPECT_EQ(loudness(), 0);
 }
 
 TEST(Crate, RingHangsDownWhenItLiesUpsideDown) {

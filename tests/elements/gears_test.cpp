@@ -142,6 +142,16 @@ TEST(Gears, AGearThatClosesTheGapInATrainFitsBothNeighbours) {
   EXPECT_THAT(rack, isInCell(6, 6));
 }
 
+TEST(Gears, ARingOfFourTurnsWithoutJamming) {
+  MachinesGame game("runner\n.R+..\n.++.@\n#####\nat 1,2 O\nat 1,3 O\nat 2,2 O\nat 2,3 O");
+  const auto gears = game.level().getAll<Gear>(BlockName::gear);
+  for (const auto& [index, turn] : {std::pair{0, 70}, {1, -70}, {2, -70}, {3, 70}}) {
+    EXPECT_NEAR(turnInOneSecond(game, *gears[index]), turn, 1);
+  }
+  EXPECT_LT(misfit(*gears[3], *gears[1]), 0.1f);
+  EXPECT_LT(misfit(*gears[3], *gears[2]), 0.1f);
+}
+
 TEST(Gears, AnAxleStopsEverythingButItsFirstGear) {
   MachinesGame game("runner\n.........\nO.O.+.C.@\n#########");
   const auto gears = game.level().getAll<Gear>(BlockName::gear);

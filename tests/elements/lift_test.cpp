@@ -50,6 +50,16 @@ TEST(Lift, FallsSilentOnArrivalEvenWhenTheShaftGoesOn) {
   EXPECT_FALSE(isSoundPlaying(lift, "lift_loop"));
 }
 
+TEST(Lift, GoesOnWithItsRiderWhileBothAreAboveTheScreen) {
+  std::string chain = "legend ^ lift:18\nrunner\n.@..\n^###\n";
+  for (int i = 0; i < 7; ++i) chain += "runner top\n....\n..@.\n.###\n";
+  MachinesGame game(chain);
+  const Ref<LiftBlock> lift = board(game);
+  ASSERT_TRUE(game.hand.waitUntil([&] { return !game.character().onLift; }, 12'000ms));
+  ASSERT_TRUE(lift);
+  EXPECT_EQ(lift->cell, neighbourOf(game.character().cell, Side::bottom));
+}
+
 TEST(Lift, DoesNotScrollWithinOneLevel) {
   MachinesGame game(shaft(4, 0));
   const float cameraY = game.context().chapterGr().y();
