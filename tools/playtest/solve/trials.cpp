@@ -26,7 +26,9 @@ std::optional<std::string> runTrial(const TrialDef& def) {
     session.shot(def.failureShot);
     return fmt::format("{}, see {}", failure.what(), def.failureShot);
   }
-  const std::vector<std::string> errors = session.errors();
+  std::vector<std::string> errors = session.errors();
+  // Any fast drag can outrun the camera, which says so and catches up.
+  std::erase_if(errors, [](const std::string& line) { return line.starts_with("WARNING: Camera cage"); });
   return errors.empty() ? std::nullopt : std::optional("the log says " + errors.front());
 }
 

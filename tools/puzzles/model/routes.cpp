@@ -55,10 +55,12 @@ Routes::Roll Routes::step(Cell from, int direction, std::span<const Cell> sweets
   const Ground ground = groundAt(to);
   if (ground != Ground::open && ground != Ground::ledge) return {Outcome::blocked, from};
 
-  // A border, or the wall that follows the character, closes the way it came in.
+  // A border closes the side it came in by or, where it came from above or below, the side away from the way out.
   const LevelTable& level = chain_.levels[from.levelNum - 1];
   const Side back = direction < 0 ? Side::right : Side::left;
-  const bool closed = from.levelNum == 1 ? direction < 0 : level.side == back;
+  const bool cameSideways = from.levelNum > 1 && (level.side == Side::left || level.side == Side::right);
+  const bool leavesLeft = from.levelNum < std::ssize(chain_.levels) && chain_.levels[from.levelNum].side == Side::left;
+  const bool closed = cameSideways ? level.side == back : leavesLeft == (direction > 0);
   if (closed && !level.hasCell(to.row, to.column)) return {Outcome::blocked, from};
   return drop(to, sweets);
 }
