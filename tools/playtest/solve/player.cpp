@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kTicksOfRest = 6;
 constexpr int kTicksOfRackRest = 15;  // longer than a gear takes to seat and bite
-constexpr int kStrokesPerDrag = 4;
+constexpr int kStrokesPerDrag = 8;
 constexpr int kStrokesPerRunner = 30;
 constexpr int kStrokesInChamber = 60;
 constexpr float kCloseToCentre = 35;
