@@ -1,8 +1,10 @@
 #include "app/app.h"
 
+#include "navigation/navCharacters/navCharacters.h"
 #include "navigation/navGame.h"
 #include "runtime/display/group.h"
 #include "runtime/scene/scenes.h"
+#include "settings_screens/navSettings.h"
 
 namespace wz {
 
@@ -27,6 +29,10 @@ App::~App() {
 }
 
 // One line for each screen: `navigation_.addScene<NavHome>(SceneId::home, whatElseItNeeds_);`
-void App::addScenes() { navigation_.addScene<NavGame>(SceneId::game); }
+void App::addScenes() {
+  navigation_.addScene<NavCharacters>(SceneId::characters);
+  navigation_.addScene<NavGame>(SceneId::game);
+  navigation_.addScene<NavSettings>(SceneId::settings);
+}
 
 }  // namespace wz

@@ -11,13 +11,13 @@ namespace {
 
 bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+}  // namespace
+
 std::string_view cutName(std::string_view name) {
   std::size_t length = std::min<std::size_t>(name.size(), kMaxNameCharacters);
   while (length > 0 && length < name.size() && continuesCharacter(name[length])) --length;
   return name.substr(0, length);
 }
-
-}  // namespace
 
 std::string getDefaultProfileName(int id) {
   return id >= 1 && id <= Settings::getMaxNumProfiles() ? "Player " + std::to_string(id) : "Player";

@@ -27,6 +27,9 @@ enum class SweetCategory { all, bubble, small };
 // The longest name, in bytes.
 inline constexpr int kMaxNameCharacters = 32;
 
+// As much of a name as fits that length, cut between two characters.
+std::string_view cutName(std::string_view name);
+
 std::string getDefaultProfileName(int id);
 
 // One player. Every setter repairs what it is given, so a profile is always playable. Nothing here writes a file: see

@@ -65,6 +65,14 @@ Image& createBackground(Group& parent, bool flipY) {
   return background;
 }
 
+Image& createMoonlessBackground(Group& parent, bool flipY) {
+  constexpr float kShareBelowMoon = 0.68f;
+  Image& background = createBackground(parent, flipY);
+  background.setSize({background.width(), background.height() / kShareBelowMoon});
+  background.setAnchorY(1 - kShareBelowMoon / 2);
+  return background;
+}
+
 MovingBack& createStarsGr(Group& parent) {
   const Vec2 screen = parent.runtime().screen().visible.size();
   return parent.add<MovingBack>({.rows = starTilesFor(screen.y, kStarTile.y),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "foundation/common.h"
 #include "foundation/common/debugLog.h"

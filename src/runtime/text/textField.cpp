@@ -43,8 +43,13 @@ TextField::TextField(Spawn spawn, Def def)
   Rect& area = add<Rect>(def.size);
   area.setVisible(false);
   area.setHitTestable(true);
-  onTouch([](const TouchEvent&) { return true; });
+  onTouch([this](const TouchEvent& event) {
+    touched_ |= event.phase == TouchPhase::began;
+    return true;
+  });
   onTap([this](const TapEvent& tap) {
+    // A field that opens under a finger leaves the cursor at the end when that finger lifts.
+    if (!touched_) return true;
     moveCursor(placeNearest(text_.contentToLocal(tap.position).x));
     focus();
     return true;

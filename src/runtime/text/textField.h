@@ -60,6 +60,7 @@ class TextField : public Group {
   Text& text_;
   Rect& cursor_;
   std::size_t cursorByte_ = 0;
+  bool touched_ = false;
   Listener listener_;
   Handle keys_;
   Handle blinking_;
