@@ -13,6 +13,7 @@ constexpr float kUnsolvableCost = 150;
 constexpr float kFaultCost = 14;
 constexpr float kCostPerMoveOff = 7;
 constexpr float kCostPerObstacle = 5;
+constexpr float kCostOfOneWayHatch = 3;
 constexpr float kCostPerState = 0.012f;  // fewer idle choices make a clearer puzzle, and a faster search
 constexpr float kGainPerEvent = 0.4f;
 constexpr int kRichSolutionEvents = 12;
@@ -44,6 +45,11 @@ float costOfLooks(const Board& board) {
   cost += 0.7f * count(kBottomEdge & ~built) + 0.3f * count(kTopEdge & built);
   cost += 0.3f * (std::max(0, count(built) - 30) + std::max(0, 22 - count(built)));
   if (!has(built | board.planks | board.closedHatches, below(board.key))) cost += 3;
+  if (has(kBottomEdge, board.lever)) cost += 4;
+  // The corner buttons cover these.
+  const Spots corners = kTopEdge & (kLeftEdge | kRightEdge);
+  if (has(corners, board.lever) || has(corners, board.key)) cost += 4;
+  for (const Piece& piece : board.pieces) cost += has(corners, piece.start) ? 4.f : 0.f;
   if (!has(kBottomEdge | shifted(built, Dir::down), board.gate)) cost += 1.5f;
   return cost;
 }
@@ -101,6 +107,9 @@ class Trial {
     if (verdict_.cost() + kFaultCost * needs.unused.size() <= limit) needs = analysis_.needs(true);
     for (const std::string& name : needs.unused) fault("does without " + name);
     verdict_.play += kCostPerObstacle * needs.obstacles;
+    forEachSpot(board_.closedHatches | board_.openHatches, [&](Spot hatch) {
+      if (verdict_.cost() <= limit) judgeHatch(hatch);
+    });
   }
 
  private:
@@ -132,6 +141,16 @@ class Trial {
     verdict_.play += 0.25f * std::max(0, 20 - count(used));
     const Spots edges = unborderedEdges(sketch_.entry == Side::right, has(kLeftEdge, board_.gate));
     verdict_.play += 0.8f * count(analysis_.graph().traces().visitedByAny() & edges & ~only(board_.gate));
+  }
+
+  // A hatch earns its place if the puzzle needs it shut at one time, and better still open at another.
+  void judgeHatch(Spot hatch) {
+    Board without = board_;
+    without.closedHatches &= ~only(hatch);
+    without.openHatches &= ~only(hatch);
+    if (Analysis(without, kMaxExploredStates).shortest()) fault("does without a hatch");
+    without.masonry |= only(hatch);
+    if (Analysis(without, kMaxExploredStates).shortest()) verdict_.play += kCostOfOneWayHatch;
   }
 
   void judgeTraps() {

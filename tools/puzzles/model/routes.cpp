@@ -134,17 +134,27 @@ std::vector<Cell> Routes::checkRunner(Cell arrival, std::vector<std::string>& fa
 
   std::vector<Cell> arrivals;
   unsigned mostSweets = 0;
-  for (const auto& [roll, parent, column] : search(arrival, sweets)) {
+  std::vector<Node> nodes = search(arrival, sweets);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const Roll roll = nodes[i].roll;
     if (roll.outcome == Outcome::lost) fault("the character is lost at", roll.cell);
     if (roll.outcome == Outcome::rests && !nextColumn(roll.cell, {})) fault("the character is stranded at", roll.cell);
     if (roll.outcome != Outcome::leaves) continue;
-    if (std::popcount(roll.sweets) > std::popcount(mostSweets)) mostSweets = roll.sweets;
     Cell next = *resolve(roll.cell);
     if (next.levelNum == arrival.levelNum) {
       const Cell lift = *resolve(offsetBy(next, 1, 0));
       const int rise = findEntry(chain_.levels[lift.levelNum - 1].at(lift.row, lift.column), ElementKind::lift)->cells;
       next = resolve(offsetBy(next, -rise, 0)).value_or(next);
     }
+    if (next.levelNum == arrival.levelNum && next.row < roll.cell.row) {
+      // The lift ends in this same level, and the way goes on from its top.
+      for (Node node : search(next, sweets)) {
+        node.roll.sweets |= roll.sweets;
+        if (node.roll.cell != roll.cell) nodes.push_back(node);
+      }
+      continue;
+    }
+    if (std::popcount(roll.sweets) > std::popcount(mostSweets)) mostSweets = roll.sweets;
     arrivals.push_back(next);
   }
   for (std::size_t i = 0; i < sweets.size(); ++i) {
