@@ -2,6 +2,8 @@
 
 #include "navigation/navCharacters/navCharacters.h"
 #include "navigation/navGame.h"
+#include "navigation/navHome/navHome.h"
+#include "navigation/navLevels/navLevels.h"
 #include "runtime/display/group.h"
 #include "runtime/scene/scenes.h"
 #include "settings_screens/navSettings.h"
@@ -16,10 +18,8 @@ App::App(Runtime& runtime, Build build)
   common_.language.loadLanguage();
   addScenes();
 
-  // Each of these two goes when its screen is in the table.
+  // This goes when its screen is in the table.
   common_.settings.showSplash = false;
-
-  common_.settings.screenAfterSplash = "game";
 }
 
 // What stands on the stage goes first, while all that it refers to is still there.
@@ -32,6 +32,8 @@ App::~App() {
 void App::addScenes() {
   navigation_.addScene<NavCharacters>(SceneId::characters);
   navigation_.addScene<NavGame>(SceneId::game);
+  navigation_.addScene<NavHome>(SceneId::home);
+  navigation_.addScene<NavLevels>(SceneId::levels);
   navigation_.addScene<NavSettings>(SceneId::settings);
 }
 

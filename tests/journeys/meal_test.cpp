@@ -60,6 +60,8 @@ TEST(Chamber, TheDragonEatsTheSweetsAndSpitsAGiftForEachGem) {
     }
     ASSERT_TRUE(play.waitForStatus(GameStatus::gates));
     for (const Ref<Block>& sweet : dragon.sweets) EXPECT_EQ(sweet->alpha(), 0) << "not eaten";
+    // The real levels screen would start the next game before the last drag is over.
+    play.app().navigation().addScene<NavScene>(SceneId::levels);
     EXPECT_TRUE(play.rollUntil([&] { return !play.game(); }));
     EXPECT_THAT(play.errors(), IsEmpty());
     EXPECT_THAT(play.runtime().mixer().missingFiles(), IsEmpty());

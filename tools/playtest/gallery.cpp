@@ -3,10 +3,12 @@
 #include "playtest/commands.h"
 #include "playtest/gallery/characterSheets.h"
 #include "playtest/gallery/levelPictures.h"
+#include "playtest/gallery/menuPictures.h"
 
 namespace wz {
 
 bool galleryCommand(Words& words, const SessionDef& commonDef) {
+  const bool menusOnly = words.takeFlag("--menus");
   const std::string folder = words.take("DIR");
   SessionDef def = commonDef;
   def.echoLog = false;
@@ -15,9 +17,12 @@ bool galleryCommand(Words& words, const SessionDef& commonDef) {
   std::filesystem::create_directories(folder);
   if (def.game) return drawLevelPictures(def, folder);
 
+  bool allWell = drawMenuPictures(def, folder);
+  if (menusOnly) return allWell;
+
   ContactSheets sheets(folder, def.seed);
   drawCharacterSheets(sheets);
-  bool allWell = !sheets.hadErrors();
+  allWell &= !sheets.hadErrors();
 
   for (const GameStart& chain : allChains()) {
     def.game = chain;

@@ -26,8 +26,8 @@ constexpr Command kCommands[] = {
      tryCommand},
     {"monkey", "[--minutes M] [--chapter N] [--difficulty easy|hard] [--puzzle N]",
      "random touches, second fingers, keys, resets and exits for so much game time", monkeyCommand},
-    {"gallery", "DIR [CHAPTER DIFFICULTY]",
-     "save a picture of every screen and level and contact sheets of the art, or only the levels of one chain",
+    {"gallery", "DIR [--menus | CHAPTER DIFFICULTY]",
+     "save a picture of every screen and level and contact sheets of the art, or only the menus, or one chain",
      galleryCommand},
 };
 

@@ -19,9 +19,10 @@ Runtime& withDebugLog(Runtime& runtime) {
   return runtime;
 }
 
-// Records every puzzle before `target` as solved.
+}  // namespace
+
 void solveUpTo(Profile& profile, const Levels& levels, PuzzleID target) {
-  for (int chapter = 1; chapter <= target.chapter; ++chapter) {
+  for (int chapter = 1; chapter <= std::min(target.chapter, kNumChapters); ++chapter) {
     const int total = levels.getTotalPuzzles(profile.gameDifficulty(), chapter);
     const int wanted = chapter < target.chapter ? total : target.level - 1;
     for (int puzzle = profile.puzzlesSolvedInChapter(chapter) + 1; puzzle <= wanted; ++puzzle) {
@@ -29,8 +30,6 @@ void solveUpTo(Profile& profile, const Levels& levels, PuzzleID target) {
     }
   }
 }
-
-}  // namespace
 
 // The tools lie beside the resource folder, the tests one folder down.
 Folders buildFolders() {
@@ -48,6 +47,8 @@ Session::Session(SessionDef def)
       hand_(runtime_, [this] { step(); }) {
   if (def_.game) {
     startInGame(*def_.game);
+  } else if (def_.withoutScene) {
+    app_.navigation().startWithoutScene();
   } else {
     app_.start();
   }

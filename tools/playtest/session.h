@@ -33,7 +33,12 @@ struct SessionDef {
   PixelSize window = {};               // the monitor is taken to be as large
   bool echoLog = false;                // copies the log to the standard error
   std::optional<GameStart> game = {};  // the session then begins with the game on screen and taking touches
+  bool withoutScene = false;           // or with no screen at all: ask the navigation for one
 };
+
+// Records every puzzle before `target` as solved, in the player's own difficulty.
+void solveUpTo(Profile& profile, const Levels& levels, PuzzleID target);
+inline constexpr PuzzleID kPastLastPuzzle{kNumChapters + 1, 1};
 
 // The desktop's folders, with the resources that were baked for this build.
 Folders buildFolders();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/common/assetFolders.h"
+#include "foundation/common/fitText.h"
 #include "foundation/common/transitions.h"
 #include "runtime/display/image.h"
 #include "runtime/runtime.h"
@@ -43,6 +44,8 @@ ToastMessage::ToastMessage(Spawn spawn, Def def)
   balloon.setAnchorY(0);
   balloon.setScale(def_.xScale, def_.yScale);
   balloon.toBack();
+  textRoom_ = balloon.width() * def_.xScale - (kLargeWidth - kLargeTextWidth);
+  setText(def_.text);
 
   const ScreenMetrics screen(runtime().screen());
   showY_ = def_.showY.value_or(screen.topEdge + kShownBelowEdge);
@@ -52,10 +55,16 @@ ToastMessage::ToastMessage(Spawn spawn, Def def)
   if (def_.showType == ShowType::fade) setAlpha(0);
 }
 
+void ToastMessage::setText(const std::string& text) {
+  textObject_.setText(text);
+  textObject_.setFontSize(kFontSize + def_.sizeOffset);
+  fitText(textObject_, {.width = textRoom_});
+}
+
 void ToastMessage::show(const std::optional<std::string>& text) {
   if (transActive(this, kSlot)) return;
   shown_ = true;
-  if (text) textObject_.setText(*text);
+  if (text) setText(*text);
   if (def_.showType == ShowType::fade) {
     setY(showY_);
     skipInterpolation();

@@ -44,10 +44,12 @@ class ToastMessage : public Group {
   bool shown() const { return shown_; }
 
  private:
+  void setText(const std::string& text);
   void animate(bool toShown, Ms delay, Callback start, Callback func);
 
   Def def_;
   Text& textObject_;
+  float textRoom_ = 0;
   float showY_ = 0;
   float hideY_ = 0;
   bool shown_ = false;
