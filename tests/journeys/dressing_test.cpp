@@ -1,4 +1,6 @@
+#include "characters/character.h"
 #include "foundation/common/toastMessage.h"
+#include "game/gameScene.h"
 #include "menuVisit.h"
 #include "navigation/navCharacters/characterPanel.h"
 #include "navigation/navCharacters/navCharacters.h"
@@ -43,6 +45,35 @@ class Dressing : public MenuVisit<NavCharacters, SceneId::characters> {
 
   int looseCopies() { return static_cast<int>(allBelow<PartGroup>(screen()).size() - screen().rows().tiles().size()); }
 };
+
+TEST_F(Dressing, TheOutfitIsWornInTheLevelAndSurvivesClosingTheWindow) {
+  const std::string hair = tile(PartType::hair, 1).id;
+  const std::string hat = tile(PartType::hats, 3).id;
+  tap(tile(PartType::hair, 1));
+  drag(tile(PartType::hats, 3).localToContent(), character());
+
+  tap(*navigation().nextButton());
+  ASSERT_TRUE(arrivesOn(SceneId::levels));
+  hand().wait(1500ms);
+  tap(Vec2{halfW, halfH});
+  ASSERT_TRUE(arrivesOn(SceneId::game));
+  const CharParts& playing = characterOf(session().game()->game()).getBP();
+  ASSERT_TRUE(playing.hatOval && (playing.hairOval || playing.hairBack));
+  EXPECT_EQ(playing.hatOval->entry.id, hat);
+
+  escape();
+  ASSERT_TRUE(arrivesOn(SceneId::levels));
+  hand().wait(500ms);
+  escape();
+  ASSERT_TRUE(arrivesOn(SceneId::characters));
+  hand().wait(1000ms);
+  tap(tile(PartType::props, 1));
+  const std::string prop = tile(PartType::props, 1).id;
+
+  restart();
+  EXPECT_EQ(player().playChar(), (CharData{std::string(kDefaultBody), hair, hat, {prop}}));
+  EXPECT_EQ(worn().hatOval->entry.id, hat);
+}
 
 TEST_F(Dressing, TapsPutPartsOnAndTakeThemOffButABodyStays) {
   PartGroup& hat = tile(PartType::hats, 1);

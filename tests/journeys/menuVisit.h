@@ -2,14 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "playtest/session.h"
-#include "runtime/scene/scenes.h"
+#include "menus.h"
+#include "navigation/navHome/navHome.h"
 #include "support/runtime/probes.h"
 #include "support/runtime/scratchFolder.h"
 
 namespace wz {
 
-// A visit to one menu screen from an empty data folder, which is kept when the game is closed and started again.
+// A visit to the characters or the settings, by way of the home screen, from an empty data folder, which is kept when
+// the game is closed and started again.
 template <class Screen, SceneId kId>
 class MenuVisit : public testing::Test {
  protected:
@@ -28,7 +29,7 @@ class MenuVisit : public testing::Test {
   Navigation& navigation() { return session_->app().navigation(); }
   UserProfiles& profiles() { return session_->app().profiles(); }
   Profile& player() { return profiles().active(); }
-  Screen& screen() { return dynamic_cast<Screen&>(*navigation().currentScene()); }
+  Screen& screen() { return screenOf<Screen>(session()); }
 
   // Each waits for what it starts to be over.
   void tap(Vec2 position, Ms pause = 1100ms) {
@@ -41,25 +42,18 @@ class MenuVisit : public testing::Test {
     hand().wait(1100ms);
   }
 
-  bool isOn(SceneId id) {
-    const NavScene* scene = navigation().currentScene();
-    return scene && scene->id() == id && !session_->runtime().scenes().isChanging();
-  }
-  bool arrivesOn(SceneId id) {
-    return hand().waitUntil([&] { return isOn(id); }, 10000ms);
-  }
-
-  void enterFromHome() {
-    kId == SceneId::settings ? navigation().onGoToSettings() : navigation().onGoToCharacters();
-    ASSERT_TRUE(arrivesOn(kId));
-    hand().wait(2100ms);
-  }
+  bool isOn(SceneId id) { return reaches(session(), id, 0ms); }
+  bool arrivesOn(SceneId id) { return reaches(session(), id); }
 
  private:
   void start() {
     session_.emplace(SessionDef{.dataFolder = folder_.path()});
-    hand().wait(1000ms);
-    enterFromHome();
+    ASSERT_TRUE(arrivesOn(SceneId::home));
+    hand().wait(1500ms);
+    const NavHome& home = screenOf<NavHome>(session());
+    tap(kId == SceneId::settings ? home.settingsButton() : home.playButton());
+    ASSERT_TRUE(arrivesOn(kId));
+    hand().wait(2100ms);
   }
   void expectNoFaults() {
     EXPECT_THAT(session_->errors(), testing::IsEmpty());

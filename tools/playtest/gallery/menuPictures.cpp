@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "navigation/navCharacters/navCharacters.h"
+#include "navigation/navCharacters/partRows.h"
 #include "navigation/navLevels/castlePage.h"
 #include "navigation/navLevels/difficultyPicker.h"
 #include "navigation/navLevels/levelButton.h"
 #include "navigation/navLevels/navLevels.h"
+#include "settings_screens/navSettings.h"
+#include "settings_screens/popups.h"
 
 namespace wz {
 namespace {
@@ -18,6 +22,10 @@ class Tour : public Session {
   Navigation& navigation() { return app().navigation(); }
   NavLevels& levelsScreen() { return dynamic_cast<NavLevels&>(*navigation().currentScene()); }
   void tap(const DisplayObject& obj) { hand().tap(obj.localToContent()); }
+  void tapAndWait(Vec2 position) {
+    hand().tap(position);
+    hand().wait(1100ms);
+  }
 
   void shotAfter(Ms time, const std::string& name) {
     hand().wait(time);
@@ -73,8 +81,50 @@ void completion(Tour& tour) {
   tour.shotAfter(500ms, "levels_hard");
 }
 
+void characters(Tour& tour) {
+  constexpr Vec2 kStrip{500, 1350}, kAddButton{884, 1366}, kBin{1164, 1366};
+  constexpr int kDressedCharacters = 5;
+  tour.navigation().onGoToCharacters();
+  tour.shotAfter(2000ms, "characters");
+  const auto& tiles = dynamic_cast<NavCharacters&>(*tour.navigation().currentScene()).rows().tiles();
+  for (int num = 1; num <= kDressedCharacters; ++num) {
+    tour.tapAndWait(kStrip);
+    tour.tapAndWait(kAddButton);
+    for (const PartGroup* tile : tiles) {
+      if (tile->num == num) tour.tap(*tile);
+    }
+  }
+  tour.hand().drag({halfW + 400, 100}, {halfW - 400, 100}, 200ms);
+  tour.hand().wait(1000ms);
+  tour.tap(**std::ranges::find(tiles, 10, &PartGroup::num));
+  tour.shotAfter(1000ms, "characters_locked_part");
+  tour.tapAndWait(kStrip);
+  tour.shotAfter(0ms, "characters_drawer");
+  tour.tapAndWait(kBin);
+  tour.shotAfter(0ms, "characters_deleting");
+}
+
+void settings(Tour& tour) {
+  constexpr Vec2 kListArrow{1400, 587}, kAddButton{1724, 587}, kBin{1007, 1292};
+  tour.navigation().onGoToSettings();
+  tour.shotAfter(2500ms, "settings");
+  for (int players = 1; players < Settings::getMaxNumProfiles(); ++players) tour.tapAndWait(kAddButton);
+  tour.tapAndWait(kListArrow);
+  tour.shotAfter(0ms, "settings_players");
+  tour.hand().drag({200, 1300}, {200, 300}, 300ms);
+  tour.shotAfter(2000ms, "settings_end");
+  tour.tapAndWait({tour.app().common().screen.rightEdge - 100, 1070});
+  tour.shotAfter(0ms, "settings_sound_popup");
+  tour.tapAndWait({100, halfH});
+  tour.tapAndWait(kBin);
+  tour.shotAfter(0ms, "settings_delete_popup");
+  if (const auto* popup = dynamic_cast<NavSettings&>(*tour.navigation().currentScene()).confirmPopup())
+    tour.tap(popup->confirmButton());
+  tour.shotAfter(1000ms, "parental_lock");
+}
+
 constexpr void (*kTours[])(Tour&){
-    home, homeInWinter, castles, levelStart, completion,
+    home, homeInWinter, castles, levelStart, completion, characters, settings,
 };
 
 }  // namespace
