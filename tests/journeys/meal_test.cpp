@@ -42,7 +42,13 @@ void fetchAGift(ShortChapter& play, const DragonBlock& dragon) {
 }
 
 TEST(Chamber, TheDragonEatsTheSweetsAndSpitsAGiftForEachGem) {
-  for (const auto& [smallSweets, gems] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{10, 6}}) {
+  struct Case {
+    int smallSweets, gems;
+    Side door;
+  };
+  const Case cases[] = {
+      {0, 0, Side::right}, {1, 0, Side::right}, {0, 1, Side::left}, {10, 6, Side::left}, {10, 6, Side::right}};
+  for (const auto& [smallSweets, gems, door] : cases) {
     SCOPED_TRACE(fmt::format("{} small sweets, {} gems", smallSweets, gems));
     Meal play({}, smallSweets, gems);
     const int locked = play.profile().getLockedPartsNum();
@@ -62,7 +68,8 @@ TEST(Chamber, TheDragonEatsTheSweetsAndSpitsAGiftForEachGem) {
     for (const Ref<Block>& sweet : dragon.sweets) EXPECT_EQ(sweet->alpha(), 0) << "not eaten";
     // The real levels screen would start the next game before the last drag is over.
     play.app().navigation().addScene<NavScene>(SceneId::levels);
-    EXPECT_TRUE(play.rollUntil([&] { return !play.game(); }));
+    EXPECT_TRUE(play.rollUntil([&] { return !play.game(); }, door == Side::left ? -1 : 1));
+    EXPECT_EQ(play.app().navigation().currentScene()->id(), door == Side::left ? SceneId::characters : SceneId::levels);
     EXPECT_THAT(play.errors(), IsEmpty());
     EXPECT_THAT(play.runtime().mixer().missingFiles(), IsEmpty());
   }

@@ -100,7 +100,7 @@ void Bug::tellCharacter() {
   } else if (roll <= 4) {
     character.beInMood(Mood::positive, {.obj = *this, .excludeSilly = true});
   } else {
-    character.followObj({.obj = *this, .withTrans = true, .reset = GazeReset::hard});
+    character.followObj({.obj = *this, .withTrans = true, .reset = GazeReset::soft});
   }
 }
 
