@@ -7,6 +7,8 @@
 #include "elements/collectibles/b_bug.h"
 #include "elements/collectibles/b_sweet.h"
 #include "elements/crate/b_chest.h"
+#include "elements/croc/b_croc.h"
+#include "elements/croc/b_crocTop.h"
 #include "elements/dragons/b_dragon.h"
 #include "elements/gates/b_gate.h"
 #include "elements/gates/b_key.h"
@@ -14,12 +16,16 @@
 #include "elements/gears/b_nail.h"
 #include "elements/gears/b_rack.h"
 #include "elements/gears/gearsCommon.h"
+#include "elements/ghost/b_ghost.h"
+#include "elements/harp/b_harp.h"
 #include "elements/hatches/b_hatch.h"
 #include "elements/hatches/b_lever.h"
 #include "elements/lift/b_lift.h"
 #include "elements/masonry/b_earth.h"
 #include "elements/masonry/b_ornamentPassThrough.h"
 #include "elements/masonry/b_ornamentSolid.h"
+#include "elements/mirror/b_mirror.h"
+#include "elements/potion/b_potion.h"
 
 namespace wz {
 
@@ -48,6 +54,12 @@ const ElementTable& elementTable() {
       {ElementKind::lift, &createBlock<Lift>},
 
       // Creatures and light.
+      {ElementKind::harp, &createBlock<Harp>},
+      {ElementKind::croc, &createBlock<Croc>},
+      {ElementKind::crocTop, &createBlock<CrocTop>},
+      {ElementKind::mirror, &createBlock<MirrorCart>},
+      {ElementKind::ghost, &createBlock<Ghost>},
+      {ElementKind::potion, &createBlock<Potion>},
 
       // Collectibles.
       {ElementKind::sweet, &createBlock<Sweet>},

@@ -123,6 +123,8 @@ class Block : public LevelObject {
   // A puzzle reset. It is in play and listening again, silent, with its body active and still; a block that moves is
   // put back on its start cell a tick later.
   virtual void reset() {}
+  // It has just been put back there: the time to fetch whatever is jointed to it.
+  virtual void backOnStartCell() {}
   // Its level, far behind, is about to be removed. Not called at the end of a game.
   virtual void destroy() {}
 

@@ -43,6 +43,7 @@ void returnToStartCell(CommonLevel& level, Block& block) {
   // The physics has had a step since the reset, with the block still among its old neighbours.
   block.stopBody();
   if (const MovableBlock* movable = block.asMovable()) block.setRotation(movable->initRot);
+  block.backOnStartCell();
 }
 
 void afterResetBlocks(GameContext& game) {

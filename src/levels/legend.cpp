@@ -21,7 +21,7 @@ Legend standardLegend() {
       {'[', {"hatchLClosed"}}, {']', {"hatchRClosed"}}, {'{', {"hatchLOpen"}},    {'}', {"hatchROpen"}},
       // Things to move, and creatures.
       {'C', {"chest"}},        {'U', {"harp"}},         {'Z', {"croc"}},          {'P', {"potion"}},
-      {'M', {"mirror:18"}},    {'N', {"mirror:-18"}},   {'B', {"ghost"}},
+      {'M', {"mirror:45"}},    {'N', {"mirror:-45"}},   {'B', {"ghost"}},
       // Candidates.
       {'*', {"sweet"}},        {'<', {"spiderLeft"}},   {'>', {"spiderRight"}},   {'b', {"bat"}},
       // Scenery.

@@ -2,8 +2,8 @@
 
 #include "elements/bridges/b_bridge.h"
 #include "elements/gates/b_gate.h"
-#include "machinesFixture.h"
 #include "runtime/physics/physics.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

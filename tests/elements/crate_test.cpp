@@ -1,5 +1,5 @@
 #include "elements/crate/b_chest.h"
-#include "machinesFixture.h"
+#include "support/elements/machinesFixture.h"
 #include "support/runtime/probes.h"
 
 namespace wz {

@@ -1,5 +1,5 @@
 #include "elements/gates/b_gate.h"
-#include "machinesFixture.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

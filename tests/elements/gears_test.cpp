@@ -4,7 +4,7 @@
 #include "elements/gears/b_nail.h"
 #include "elements/gears/b_rack.h"
 #include "elements/gears/gearTeeth.h"
-#include "machinesFixture.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

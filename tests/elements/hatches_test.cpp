@@ -2,7 +2,7 @@
 
 #include "elements/gears/b_nail.h"
 #include "elements/hatches/b_lever.h"
-#include "machinesFixture.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

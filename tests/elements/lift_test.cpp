@@ -1,5 +1,5 @@
 #include "level_engine/blockRoles.h"
-#include "machinesFixture.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

@@ -3,8 +3,8 @@
 #include "elements/masonry/artTints.h"
 #include "elements/masonry/b_flag.h"
 #include "foundation/common/numbers.h"
-#include "machinesFixture.h"
 #include "runtime/display/sprite.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

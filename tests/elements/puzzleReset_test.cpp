@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "elements/gates/b_gate.h"
-#include "machinesFixture.h"
+#include "support/elements/machinesFixture.h"
 
 namespace wz {
 namespace {

@@ -18,6 +18,7 @@ class MachinesGame : public TestGame {
  public:
   explicit MachinesGame(const std::string& chain, Ms warmUp = 1000ms, int chapter = 1)
       : TestGame({.chain = chain, .elements = elementTable(), .chapter = chapter}, warmUp) {}
+  explicit MachinesGame(const TestGameDef& def) : TestGame(def) {}
   ~MachinesGame() { EXPECT_THAT(errors(), testing::IsEmpty()); }
 
   Vec2 centreOf(int row, int column) { return level().cellToXY({row, column, level().activeLevelNum}); }
