@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "resourceFolder.h"
+#include "runtime/system/xml.h"
 #include "support/foundation/testCommon.h"
 
 namespace wz {
@@ -29,6 +30,23 @@ TEST(LanguageId, FollowsTheDevice) {
                                                  {"C", enUs, enUs}}) {
     EXPECT_EQ(languageOfDevice(parseLocale(locale), Platform::linuxDesktop), desktop) << locale;
     EXPECT_EQ(languageOfDevice(parseLocale(locale), Platform::android), android) << locale;
+  }
+}
+
+TEST(ShippedTexts, EveryLanguageHasBothFilesWithExactlyTheEnglishKeys) {
+  TestRuntime app;
+  const auto keysOf = [&app](const std::string& file) {
+    std::vector<std::string> keys;
+    for (XmlElement& entry : readXml(app.runtime.files(), file).children) keys.push_back(entry.attributes["name"]);
+    return keys;
+  };
+  for (const std::string stem : {"texts/x_lang_", "moreApps/texts/x_more_lang_"}) {
+    const std::vector<std::string> english = keysOf(stem + "en_us.xml");
+    ASSERT_FALSE(english.empty()) << stem;
+    for (const std::string_view language : kLanguageNames) {
+      const std::string file = stem + std::string(language) + ".xml";
+      EXPECT_THAT(keysOf(file), testing::UnorderedElementsAreArray(english)) << file;
+    }
   }
 }
 
