@@ -102,6 +102,8 @@ std::vector<Routes::Node> Routes::search(Cell from, std::span<const Cell> sweets
 }
 
 std::optional<int> Routes::nextColumn(Cell from, std::span<const Cell> sweets) const {
+  // A long bridge sags so far that the character's middle sinks into the row of the planks.
+  if (groundAt(from) == Ground::ledge) from = offsetBy(from, -1, 0);
   const std::vector<Node> nodes = search(from, sweets);
   const auto worth = [](const Node& node) {
     return node.roll.outcome == Outcome::leaves ? std::popcount(node.roll.sweets) : -1;
