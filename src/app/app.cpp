@@ -1,11 +1,14 @@
 #include "app/app.h"
 
+#include "misc/navSplash/navSplash.h"
+#include "moreApps/navMoreApps.h"
 #include "navigation/navCharacters/navCharacters.h"
 #include "navigation/navGame.h"
 #include "navigation/navHome/navHome.h"
 #include "navigation/navLevels/navLevels.h"
 #include "runtime/display/group.h"
 #include "runtime/scene/scenes.h"
+#include "settings_screens/navParents.h"
 #include "settings_screens/navSettings.h"
 
 namespace wz {
@@ -18,8 +21,6 @@ App::App(Runtime& runtime, Build build)
   common_.language.loadLanguage();
   addScenes();
 
-  // This goes when its screen is in the table.
-  common_.settings.showSplash = false;
 }
 
 // What stands on the stage goes first, while all that it refers to is still there.
@@ -35,6 +36,9 @@ void App::addScenes() {
   navigation_.addScene<NavHome>(SceneId::home);
   navigation_.addScene<NavLevels>(SceneId::levels);
   navigation_.addScene<NavSettings>(SceneId::settings);
+  navigation_.addScene<NavSplash>(SceneId::splash);
+  navigation_.addScene<NavParents>(SceneId::parents);
+  navigation_.addScene<NavMoreApps>(SceneId::moreApps);
 }
 
 }  // namespace wz

@@ -2,6 +2,7 @@
 
 #include "foundation/common/assetFolders.h"
 #include "foundation/common/fonts.h"
+#include "foundation/common/networkProbes.h"
 #include "foundation/common/screenMetrics.h"
 #include "foundation/improvedTrans.h"
 #include "foundation/language.h"
@@ -35,6 +36,7 @@ class Common {
   ScreenMetrics screen;
   Language language;
   ImprovedTrans improvedTrans;
+  NetworkProbes probes{runtime, settings};
 };
 
 }  // namespace wz

@@ -15,6 +15,8 @@ bool isInWinterWindow(const Date& date) {
 
 Build configuredBuild() { return WUZZLETS_TEST_BUILD ? Build::test : Build::release; }
 
+Hosts configuredHosts() { return {WUZZLETS_MAKER_HOST, WUZZLETS_REACHABILITY_HOST, WUZZLETS_CONNECTION_HOST}; }
+
 Settings::Settings(Log& log, Build build, DeviceInfo device, const Date& today)
     : xMas(isInWinterWindow(today)), log_(log), build_(build), device_(std::move(device)) {
   if (getTestMode()) {

@@ -22,6 +22,19 @@ enum class Build { release, test };
 // The build that CMake's WUZZLETS_TEST_BUILD option chose.
 Build configuredBuild();
 
+// Each is "name" or "name:port". Nothing is ever asked of one that is empty.
+struct Hosts {
+  std::string maker = {};         // serves the catalogue and the parents' page, over HTTPS
+  std::string reachability = {};  // the two probes, on port 80 unless they name another
+  std::string connection = {};
+};
+
+// The hosts that CMake's WUZZLETS_..._HOST settings named.
+Hosts configuredHosts();
+
+// `noIcon` loads the catalogue but offers no way to its screen.
+enum class ShowMoreApps { no, noIcon, yes };
+
 struct StoreAndPlatform {
   Store store;
   Platform platform;
@@ -62,7 +75,8 @@ class Settings {
   bool loadFromFile = true;  // profiles are read and saved
   bool parentsGate = true;
   bool externalLinksAllowed = true;
-  bool showMoreApps = true;
+  Hosts hosts = configuredHosts();
+  ShowMoreApps showMoreApps = ShowMoreApps::yes;
   bool loadMoreAppsFromServer = true;
   std::vector<std::string> moreAppsIconScenes = {"navHome"};
 

@@ -39,6 +39,10 @@ class NavScene : public Scene {
   // Ends a running text edit and keeps its result: the app is about to exit or to be suspended.
   virtual void removeInputText() {}
 
+  // On a screen that the settings name for the catalogue's icon: whether it may be built, and shown and tapped.
+  virtual bool getAllowCreateMoreAppsIcon() const { return true; }
+  virtual bool getAllowMoreAppsIcon() const { return true; }
+
   Navigation& navigation() const { return setup_.navigation; }
   Common& common() const { return setup_.common; }
   const Levels& levels() const { return setup_.levels; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "misc/parentLock/parentLock.h"
@@ -12,6 +13,7 @@
 namespace wz {
 
 class BackgroundSong;
+class MoreApps;
 enum class SystemEvent;
 
 // The one place that changes scenes. It also owns what outlives them (the corner buttons and the background song), the
@@ -22,6 +24,7 @@ enum class SystemEvent;
 class Navigation : public Owner {
  public:
   Navigation(Common& common, Levels& levels, UserProfiles& profiles);
+  ~Navigation();
 
   // Says which class is a scene: `T(Spawn, const SceneSetup&, Needs&...)`. The needs must outlive the navigation's use.
   template <class T, class... Needs>
@@ -76,6 +79,8 @@ class Navigation : public Owner {
 
   // For whichever screen has something to guard.
   ParentLock parentLock;
+  // The catalogue of the maker's apps, and its icon.
+  MoreApps& moreApps() const { return *moreApps_; }
 
   // ---- The device
 
@@ -124,6 +129,7 @@ class Navigation : public Owner {
   Common& common_;
   Levels& levels_;
   UserProfiles& profiles_;
+  std::unique_ptr<MoreApps> moreApps_;
   std::array<SceneMaker, kSceneNames.size()> makers_;
 
   std::optional<SceneId> lastRequested_;

@@ -4,6 +4,7 @@
 #include "foundation/common/displayTree.h"
 #include "foundation/sounds.h"
 #include "levels/levels.h"
+#include "moreApps/moreApps.h"
 #include "navigation/backgroundSong.h"
 #include "navigation/navigation.h"
 #include "profiles/userProfiles.h"
@@ -34,10 +35,13 @@ Navigation::Navigation(Common& common, Levels& levels, UserProfiles& profiles)
       willHideNavigationBar(hasImmersiveMode(common.runtime.device())),
       common_(common),
       levels_(levels),
-      profiles_(profiles) {
+      profiles_(profiles),
+      moreApps_(std::make_unique<MoreApps>(*this, common)) {
   common_.runtime.onSystem(*this, [this](SystemEvent event) { onSystemEvent(event); });
   common_.runtime.input().onKey(*this, [this](const KeyEvent& event) { return onDeviceKey(event); });
 }
+
+Navigation::~Navigation() = default;
 
 void Navigation::start() {
   hideNavigationBar();
@@ -112,6 +116,7 @@ void Navigation::exitAppCleanUp() {
   if (profilesLoaded_) profiles_.saveProfiles();
 
   common_.runtime.scenes().removeAll();
+  moreApps_->destroy();
   destroySounds(common_.runtime);
   common_.destroyCommon();
   for (const Subject owned : std::initializer_list<Subject>{touchBlocker_, backButton_, nextButton_, song_}) {

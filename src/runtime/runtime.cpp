@@ -8,6 +8,7 @@
 #include "runtime/display/artLibrary.h"
 #include "runtime/display/group.h"
 #include "runtime/input/input.h"
+#include "runtime/net/network.h"
 #include "runtime/physics/physics.h"
 #include "runtime/runtimeDef.h"
 #include "runtime/scene/scenes.h"
@@ -31,6 +32,7 @@ struct Runtime::Systems {
         files(def.folders),
         art(runtime),
         mixer(runtime),
+        network(runtime),
         timers(runtime),
         tweens(runtime),
         stage(Spawn(runtime, nullptr)) {}
@@ -41,6 +43,7 @@ struct Runtime::Systems {
   Files files;
   ArtLibrary art;
   Mixer mixer;
+  Network network;
   Physics physics;
   Timers timers;
   Tweens tweens;
@@ -72,6 +75,7 @@ void Runtime::tick() {
   tweens().tick();
   callAll(systems_->spriteSteps);
   mixer().tick();
+  network().tick();
   callAll(systems_->frameListeners);
   emptyGraveyard();
   art().tick();
@@ -107,6 +111,7 @@ ArtLibrary& Runtime::art() const { return systems_->art; }
 Files& Runtime::files() const { return systems_->files; }
 Input& Runtime::input() const { return systems_->input; }
 Mixer& Runtime::mixer() const { return systems_->mixer; }
+Network& Runtime::network() const { return systems_->network; }
 Physics& Runtime::physics() const { return systems_->physics; }
 Scenes& Runtime::scenes() const { return systems_->scenes; }
 Timers& Runtime::timers() const { return systems_->timers; }

@@ -18,6 +18,7 @@ class Files;
 class Group;
 class Input;
 class Mixer;
+class Network;
 class Physics;
 class Scenes;
 class Timers;
@@ -37,7 +38,8 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
 
-  // Input, one physics step and its collisions, timers, tweens, sprites, sound completions, frame listeners.
+  // Input, one physics step and its collisions, timers, tweens, sprites, sound completions, network answers, frame
+  // listeners.
   void tick();
   std::int64_t tickCount() const { return tickCount_; }
   // Game time since the start.
@@ -71,6 +73,7 @@ class Runtime {
   Files& files() const;
   Input& input() const;
   Mixer& mixer() const;
+  Network& network() const;
   Physics& physics() const;
   Scenes& scenes() const;
   Timers& timers() const;

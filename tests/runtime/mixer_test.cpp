@@ -17,6 +17,7 @@ struct RecordingOutput : SoundOutput {
     ++numLoads;
     return std::make_shared<SoundClip>();
   }
+  std::shared_ptr<SoundClip> keep(PcmSamples) override { return std::make_shared<SoundClip>(); }
   void play(int channel, std::shared_ptr<SoundClip>, int) override { playing[channel] = true; }
   void stop(int channel) override { playing[channel] = false; }
   void setVolume(int channel, float volume) override { volumes[channel] = volume; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/collages/collages.h"
 #include "bake/pictures/pictures.h"
 #include "bake/sounds/sounds.h"
 
@@ -48,6 +49,10 @@ class JobFinder {
   void addSource(const fs::path& source, const std::string& parts) {
     if (isSoundSource(source)) {
       add(source, WZ_SOUND_CODE_HASH, [source] { return bakeSounds(source); });
+    } else if (isCollage(source)) {
+      std::string inputs = WZ_COLLAGE_CODE_HASH WZ_PICTURE_CODE_HASH WZ_SOUND_CODE_HASH + parts;
+      for (const fs::path& ingredient : ingredientsOf(source, art_)) inputs += fingerprint(ingredient);
+      add(source, inputs, [source, art = art_] { return bakeCollage(source, art); });
     } else if (source.extension() == ".sheet") {
       std::vector<fs::path> drawings = entriesOf(source);
       std::erase_if(drawings, [](const fs::path& file) { return isPart(file) || file.extension() == ".md"; });

@@ -45,6 +45,7 @@ Session::Session(SessionDef def)
       runtime_(runtimeDef()),
       app_(withDebugLog(runtime_)),
       hand_(runtime_, [this] { step(); }) {
+  app_.common().settings.hosts = def_.hosts;
   if (def_.game) {
     startInGame(*def_.game);
   } else if (def_.withoutScene) {
@@ -68,7 +69,9 @@ RuntimeDef Session::runtimeDef() {
           .seed = def_.seed,
           .logSink = keep,
           .folders = folders,
-          .device = {.locale = parseLocale(def_.locale)},
+          .device = {.locale = parseLocale(def_.locale),
+                     .openInBrowser = [this](const std::string& address) { openedLinks_.push_back(address); },
+                     .trustedCertificates = def_.trustedCertificates},
           .date = def_.date};
 }
 

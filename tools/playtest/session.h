@@ -34,6 +34,8 @@ struct SessionDef {
   bool echoLog = false;                // copies the log to the standard error
   std::optional<GameStart> game = {};  // the session then begins with the game on screen and taking touches
   bool withoutScene = false;           // or with no screen at all: ask the navigation for one
+  Hosts hosts = configuredHosts();
+  std::string trustedCertificates = desktopDevice().trustedCertificates;
 };
 
 // Records every puzzle before `target` as solved, in the player's own difficulty.
@@ -69,6 +71,8 @@ class Session {
   void shot(const std::string& file);
 
   const std::vector<std::string>& log() const { return log_; }
+  // The links that the game would have opened in the browser.
+  const std::vector<std::string>& openedLinks() const { return openedLinks_; }
   // The lines of the log that report a fault.
   std::vector<std::string> errors() const;
 
@@ -80,6 +84,7 @@ class Session {
   SessionDef def_;
   Files scratch_;
   std::vector<std::string> log_;
+  std::vector<std::string> openedLinks_;
   Runtime runtime_;
   App app_;
   Hand hand_;

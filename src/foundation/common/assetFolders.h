@@ -19,6 +19,7 @@ inline constexpr AssetFolder blocksDir{"blocks/"};         // a folder for each 
 inline constexpr AssetFolder charactersDir{"characters/"};
 inline constexpr AssetFolder navImgDir{"navigation/myImages/"};
 inline constexpr AssetFolder navSndDir{"navigation/mySounds/"};
+inline constexpr AssetFolder moreAppsImgDir{"moreApps/interface/"};
 inline constexpr AssetFolder miscDir{"misc/"};  // the splash and the parental lock
 inline constexpr AssetFolder miscImgDir{"misc/miscImages/"};
 

@@ -7,7 +7,6 @@
 namespace wz {
 namespace {
 
-constexpr int kStereo = 2;
 constexpr int kBytesPerSample = sizeof(std::int16_t);
 
 // In one piece, because SDL's streaming converter drops the end of a sound.

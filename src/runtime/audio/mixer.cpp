@@ -61,6 +61,11 @@ SoundHandle Mixer::load(std::string_view name) {
   return sound;
 }
 
+SoundHandle Mixer::makeSound(std::string name, PcmSamples samples) {
+  const Ms length(std::ssize(samples) / kStereo * 1000 / kSampleRate);
+  return std::make_shared<Sound>(Sound{std::move(name), length, output_ ? output_->keep(std::move(samples)) : nullptr});
+}
+
 void Mixer::prepareClip(Sound& sound) {
   if (output_ && !sound.clip) sound.clip = output_->load(runtime_.files().path(sound.name));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,8 @@ class Mixer {
 
   // An MP3 or WAV of the resource folder; cheap to call again. Null when it is missing or unreadable.
   SoundHandle load(std::string_view name);
+  // A sound of `PcmSamples` that were decoded elsewhere, such as a film's.
+  SoundHandle makeSound(std::string name, std::vector<std::int16_t> samples);
   // The names that load() could not read, each once.
   const std::vector<std::string>& missingFiles() const { return missingFiles_; }
 

@@ -13,8 +13,6 @@
 namespace wz {
 namespace {
 
-constexpr int kFramesPerSecond = 44100;
-constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;  // 23 ms
 
 // Songs are played as whole clips like any effect, so that they loop seamlessly and several can sound at once.
@@ -30,6 +28,13 @@ class SoundDevice : public SoundOutput {
   std::shared_ptr<SoundClip> load(const std::string& path) override {
     auto clip = std::make_shared<DecodedClip>(path);
     decoder_.request(clip);
+    return clip;
+  }
+
+  std::shared_ptr<SoundClip> keep(PcmSamples samples) override {
+    auto clip = std::make_shared<DecodedClip>("");
+    clip->samples = std::move(samples);
+    clip->ready = true;
     return clip;
   }
 
@@ -86,7 +91,7 @@ class SoundDevice : public SoundOutput {
   }
 
   std::array<Voice, Mixer::kNumChannels> voices_;
-  ClipDecoder decoder_{kFramesPerSecond};
+  ClipDecoder decoder_{kSampleRate};
 };
 
 }  // namespace
@@ -94,7 +99,7 @@ class SoundDevice : public SoundOutput {
 std::unique_ptr<SoundOutput> openSoundDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   // No change of format is allowed: SDL converts to whatever the hardware wants.
-  if (Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

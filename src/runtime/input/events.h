@@ -27,9 +27,9 @@ struct TapEvent {
   Vec2 position;
 };
 
-enum class Key { back, enter, deleteBack, deleteForward, left, right, up, down, home, end, text };
+enum class Key { back, enter, deleteBack, deleteForward, left, right, up, down, home, end, wheelUp, wheelDown, text };
 
-// A key going down, or typed text.
+// A key going down, a notch of the mouse wheel, or typed text.
 struct KeyEvent {
   Key key;
   std::string text = {};  // UTF-8, for Key::text

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace wz {
 namespace {
@@ -70,6 +71,32 @@ void premultiply(Rgba& pixel) {
 // SDL_image starts its codecs on first use, which two threads must not do at once.
 void startCodecs() { [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+std::optional<PixelSize> readSize(std::istream&& in) {
+  const std::uint32_t signature = readBigEndian(in, 4);
+  if (signature == kPngSignature) return readPngSize(in);
+  if (signature >> 16 == kJpegStart) return readJpegSize(in);
+  return std::nullopt;
+}
+
+// Closes the stream.
+Pixels decode(SDL_RWops* stream) {
+  startCodecs();
+  Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+
+  Pixels pixels({surface->w, surface->h});
+  const auto* row = static_cast<const unsigned char*>(surface->pixels);
+  for (int y = 0; y < pixels.height(); ++y, row += surface->pitch) {
+    Rgba* target = &pixels.at(0, y);
+    std::memcpy(target, row, pixels.width() * sizeof(Rgba));
+    std::for_each(target, target + pixels.width(), premultiply);
+  }
+  return pixels;
+}
+
 }  // namespace
 
 Pixels::Pixels(PixelSize size, Rgba fill)
@@ -89,29 +116,15 @@ void Pixels::flipVertically() {
 }
 
 std::optional<PixelSize> readImageSize(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::uint32_t signature = readBigEndian(in, 4);
-  if (signature == kPngSignature) return readPngSize(in);
-  if (signature >> 16 == kJpegStart) return readJpegSize(in);
-  return std::nullopt;
+  return readSize(std::ifstream(file, std::ios::binary));
 }
 
-Pixels loadPixels(const std::string& file) {
-  startCodecs();
-  Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return {};
+Pixels loadPixels(const std::string& file) { return decode(SDL_RWFromFile(file.c_str(), "rb")); }
 
-  Pixels pixels({surface->w, surface->h});
-  const auto* row = static_cast<const unsigned char*>(surface->pixels);
-  for (int y = 0; y < pixels.height(); ++y, row += surface->pitch) {
-    Rgba* target = &pixels.at(0, y);
-    std::memcpy(target, row, pixels.width() * sizeof(Rgba));
-    std::for_each(target, target + pixels.width(), premultiply);
-  }
-  return pixels;
+Pixels decodePixels(std::string_view bytes, std::int64_t mostPixels) {
+  const std::optional<PixelSize> size = readSize(std::istringstream(std::string(bytes)));
+  if (!size || std::int64_t{size->width} * size->height > mostPixels) return {};
+  return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 bool savePng(const Pixels& pixels, const std::string& file) {

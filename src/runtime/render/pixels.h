@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/screen.h"
@@ -52,6 +53,9 @@ std::optional<PixelSize> readImageSize(const std::string& file);
 
 // Decodes a PNG or JPEG file; empty when that fails. May be called from any thread.
 Pixels loadPixels(const std::string& file);
+
+// The same for the bytes of a file that cannot be trusted; empty too when it has more pixels than that.
+Pixels decodePixels(std::string_view bytes, std::int64_t mostPixels);
 
 // Writes an opaque picture, such as a screenshot, making the folder if need be.
 bool savePng(const Pixels& pixels, const std::string& file);

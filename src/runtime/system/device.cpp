@@ -1,5 +1,7 @@
 #include "runtime/system/device.h"
 
+#include <SDL_misc.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -60,6 +62,11 @@ Locale parseLocale(std::string_view name) {
           .tag = joined(joined(language, '-', script), '-', region)};
 }
 
-DeviceInfo desktopDevice() { return {.locale = parseLocale(sessionLocaleName())}; }
+DeviceInfo desktopDevice() {
+  const char* certificates = std::getenv("SSL_CERT_FILE");
+  return {.locale = parseLocale(sessionLocaleName()),
+          .openInBrowser = [](const std::string& address) { SDL_OpenURL(address.c_str()); },
+          .trustedCertificates = certificates ? certificates : ""};
+}
 
 }  // namespace wz

@@ -30,6 +30,8 @@ struct DeviceInfo {
   Locale locale = {};
   std::function<void()> showReviewPrompt = {};    // the store's; empty on a device without one
   std::function<void()> enterImmersiveMode = {};  // hides the system's bars; empty on a device without any
+  std::function<void(const std::string& address)> openInBrowser = {};  // called through `openURL`, which checks first
+  std::string trustedCertificates = {};  // a PEM file to verify servers with; empty for the system's own
 };
 
 // This computer, with the language of the user's session.

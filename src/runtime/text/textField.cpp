@@ -115,6 +115,9 @@ void TextField::onKey(const KeyEvent& event) {
       return report(UserInputPhase::submitted);
     case Key::back:
       return clearFocus();
+    case Key::wheelUp:
+    case Key::wheelDown:
+      return;
   }
 }
 

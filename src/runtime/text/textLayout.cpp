@@ -14,21 +14,6 @@ constexpr float kMaxRasterSide = 4096;
 
 float toUnits(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
 
-PangoLayout* createLayout(const std::string& language) {
-  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context, FALSE);
-  pango_context_set_language(context, pango_language_from_string(language.c_str()));
-  PangoLayout* layout = pango_layout_new(context);
-  g_object_unref(context);
-  return layout;
-}
-
 void setFont(PangoLayout* layout, const TextDef& def) {
   const FontFace face = standInFor(def.font);
   PangoFontDescription* font = pango_font_description_new();
@@ -61,8 +46,23 @@ void setText(PangoLayout* layout, std::string_view text) {
 
 }  // namespace
 
+PangoLayout* createUnhintedLayout(const std::string& language) {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_context_set_language(context, pango_language_from_string(language.c_str()));
+  PangoLayout* layout = pango_layout_new(context);
+  g_object_unref(context);
+  return layout;
+}
+
 TextLayout::TextLayout(const TextDef& def, const std::string& language)
-    : layout_(createLayout(language), g_object_unref) {
+    : layout_(createUnhintedLayout(language), g_object_unref) {
   setFont(layout_.get(), def);
   setParagraph(layout_.get(), def);
   setText(layout_.get(), def.text);

@@ -11,6 +11,9 @@ struct _PangoLayout;
 
 namespace wz {
 
+// For whoever sets text with Pango itself, and then unrefs it.
+_PangoLayout* createUnhintedLayout(const std::string& language);
+
 // A shaped text. Its measures are unhinted, so they are the same at every resolution and without any drawing.
 class TextLayout {
  public:

@@ -74,6 +74,9 @@ void EventPump::handle(const SDL_Event& event) {
       return touch(kMouseContact, TouchPhase::moved, toVec2({event.motion.x, event.motion.y}));
     case SDL_MOUSEBUTTONUP:
       return button(TouchPhase::ended);
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.y != 0) runtime_.input().queueKey({event.wheel.y > 0 ? Key::wheelUp : Key::wheelDown});
+      return;
     case SDL_FINGERDOWN:
       return finger(TouchPhase::began);
     case SDL_FINGERMOTION:

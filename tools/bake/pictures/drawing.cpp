@@ -64,15 +64,17 @@ int sideOf(Node picture, const char* side, const std::string& name) {
   return static_cast<int>(length);
 }
 
-Bitmap rasterize(const std::string& svg, int width, int height) {
+Bitmap rasterize(const std::string& svg, int width, int height, int zoom) {
   g_autoptr(GError) error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (!handle) throw std::runtime_error(error->message);
 
-  Bitmap bitmap(width, height);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                                 CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  Bitmap bitmap(width * zoom, height * zoom);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                          bitmap.width, bitmap.height, bitmap.width * 4);
   cairo_t* canvas = cairo_create(surface);
+  cairo_scale(canvas, zoom, zoom);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   const bool drawn = rsvg_handle_render_document(handle, canvas, &viewport, &error);
   cairo_destroy(canvas);
@@ -150,19 +152,21 @@ class Drawing {
 
 }  // namespace
 
-std::vector<Picture> drawPictures(const std::string& svg, const std::string& name) {
+std::vector<Picture> drawPictures(const std::string& svg, const std::string& name, const DrawOptions& options) {
   const Drawing drawing(svg);
-  const std::vector<Node> nodes = drawing.pictures();
+  const auto nameOf = [&](Node node) { return drawing.isRoot(node) ? name : node.attribute("id").value(); };
+  std::vector<Node> nodes = drawing.pictures();
+  if (options.only) std::erase_if(nodes, [&](Node node) { return !options.only->contains(nameOf(node)); });
   std::vector<Picture> pictures(nodes.size());
   parallelFor(nodes.size(), [&](size_t i) {
     const Node node = nodes[i];
     Picture& picture = pictures[i];
-    picture.name = drawing.isRoot(node) ? name : node.attribute("id").value();
+    picture.name = nameOf(node);
     picture.isJpeg = std::string_view(node.attribute("data-format").value()) == "jpg";
     picture.isTrimmed = node.attribute("data-trim").as_bool();
     const int width = sideOf(node, "width", picture.name);
     const int height = sideOf(node, "height", picture.name);
-    picture.bitmap = rasterize(drawing.isRoot(node) ? svg : drawing.cutOut(node), width, height);
+    picture.bitmap = rasterize(drawing.isRoot(node) ? svg : drawing.cutOut(node), width, height, options.zoom);
   });
   return pictures;
 }

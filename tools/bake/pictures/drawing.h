@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@ struct Picture {
   Bitmap bitmap;  // full size
 };
 
+struct DrawOptions {
+  int zoom = 1;
+  const std::set<std::string>* only = nullptr;  // the names of the pictures that are wanted
+};
+
 // Draws every picture of a board, or the file's one picture, which is then called `name`. Throws if the SVG is broken.
-std::vector<Picture> drawPictures(const std::string& svg, const std::string& name);
+std::vector<Picture> drawPictures(const std::string& svg, const std::string& name, const DrawOptions& options = {});
 
 }  // namespace wz::bake

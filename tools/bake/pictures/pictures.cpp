@@ -13,27 +13,6 @@ namespace {
 
 constexpr int kExtrusion = 4;  // full-size pixels around a frame; even, so that the half-size sheet keeps half of it
 
-std::string runScript(const fs::path& script, const fs::path& artFolder) {
-  std::string importPath = artFolder;
-  fs::path folder = artFolder;
-  for (const fs::path& step : script.parent_path().lexically_relative(artFolder)) {
-    importPath.insert(0, (folder /= step).string() + ":");
-  }
-  return run({.arguments = {"python3", "-B", script},
-              .folder = script.parent_path(),
-              .variables = {"PYTHONPATH=" + importPath, "PYTHONHASHSEED=0", "PYTHONUTF8=1"}});
-}
-
-std::vector<Picture> picturesOf(const fs::path& source, const fs::path& artFolder) {
-  try {
-    if (isScript(source)) return drawPictures(runScript(source, artFolder), source.stem().stem());
-    if (source.extension() == ".svg") return drawPictures(readFile(source), source.stem());
-  } catch (const std::exception& error) {
-    throw SourceError(source, error.what());
-  }
-  throw SourceError(source, "not a kind of source that can be baked here");
-}
-
 void addBothSizes(Outputs& outputs, const std::string& name, const Bitmap& bitmap, bool isJpeg) {
   const auto encode = isJpeg ? &Bitmap::toJpeg : &Bitmap::toPng;
   const char* extension = isJpeg ? ".jpg" : ".png";
@@ -61,6 +40,27 @@ int cellSide(int frameSide) { return frameSide + frameSide % 2 + 2 * kExtrusion;
 }  // namespace
 
 bool isScript(const fs::path& source) { return source.string().ends_with(".svg.py"); }
+
+std::string runScript(const fs::path& script, const fs::path& artFolder) {
+  std::string importPath = artFolder;
+  fs::path folder = artFolder;
+  for (const fs::path& step : script.parent_path().lexically_relative(artFolder)) {
+    importPath.insert(0, (folder /= step).string() + ":");
+  }
+  return run({.arguments = {"python3", "-B", script},
+              .folder = script.parent_path(),
+              .variables = {"PYTHONPATH=" + importPath, "PYTHONHASHSEED=0", "PYTHONUTF8=1"}});
+}
+
+std::vector<Picture> picturesOf(const fs::path& source, const fs::path& artFolder, const DrawOptions& options) {
+  try {
+    if (isScript(source)) return drawPictures(runScript(source, artFolder), source.stem().stem(), options);
+    if (source.extension() == ".svg") return drawPictures(readFile(source), source.stem(), options);
+  } catch (const std::exception& error) {
+    throw SourceError(source, error.what());
+  }
+  throw SourceError(source, "not a kind of source that can be baked here");
+}
 
 Outputs bakeLooseImages(const fs::path& drawing, const fs::path& artFolder) {
   Outputs outputs;
