@@ -10,10 +10,10 @@ def crate():
 
 
 def banner():
-    pieces = picture("back_chapter1", 0, 290)
-    for x, y in ((-520, -170), (-300, -90), (-90, -190), (150, -120), (560, -180)):
+    pieces = picture("back_chapter1", 220, 400, 1.2)
+    for x, y in ((-520, -170), (-300, -90), (-90, -190), (150, -120), (640, -90)):
         pieces += picture("star", x, y, .55)
-    castle = place(tower(), -930, 190) + place(tower(), 930, 190) + wall(11)
+    castle = place(tower(), -930, 6, .72) + place(tower(), 930, 6, .72) + wall(11)
     castle += place(crate(), -620, -105) + picture("gear", 620, -114)
     castle += place(viking(look=(7, 0)), -290) + princess(mouth="super_happy") + place(wizard(look=(-7, 0)), 290)
     return pieces + place(castle, 0, 190, .8)

@@ -20,7 +20,6 @@ App::App(Runtime& runtime, Build build)
       navigation_(common_, levels_, profiles_) {
   common_.language.loadLanguage();
   addScenes();
-
 }
 
 // What stands on the stage goes first, while all that it refers to is still there.

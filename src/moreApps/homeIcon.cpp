@@ -9,11 +9,6 @@
 #include "runtime/net/address.h"
 
 namespace wz {
-namespace {
-
-constexpr float kAlphaUnderLock = 0.4f;
-
-}  // namespace
 
 NavScene* MoreApps::getIconScene() const {
   NavScene* scene = navigation_.currentScene();

@@ -44,6 +44,9 @@ struct GraphicRequest {
 // to the player. It also owns the icon that features one of the apps, which belongs to no scene.
 class MoreApps : public Owner {
  public:
+  // The icon's alpha while a parental lock is open.
+  static constexpr float kAlphaUnderLock = 0.4f;
+
   MoreApps(Navigation& navigation, Common& common);
   // At the exit: removes the icon and drops what is on its way.
   void destroy();

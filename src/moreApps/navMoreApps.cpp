@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "foundation/common.h"
+#include "foundation/common/drag.h"
 #include "foundation/common/fitText.h"
 #include "foundation/common/listeners.h"
+#include "foundation/common/scrollingPage.h"
 #include "moreApps/moreApps.h"
 #include "moreApps/screen/appRow.h"
 #include "moreApps/screen/bannerCarousel.h"
 #include "moreApps/screen/palette.h"
-#include "moreApps/screen/scrollingPage.h"
 #include "moreApps/screen/videoOverlay.h"
 #include "navigation/navigation.h"
 #include "runtime/display/shapes.h"
@@ -29,6 +30,7 @@ constexpr float kGapAboveRows = 40;
 constexpr float kGapAboveBundles = 120;
 constexpr float kBandAboveBundles = 72;
 constexpr float kPageSpareHeight = 140;
+constexpr float kHiddenPageEnd = 25;
 constexpr float kPageSpareWidth = 400;
 
 bool isVideoFile(std::string_view link) {
@@ -61,9 +63,13 @@ void NavMoreApps::createPage() {
   MoreApps& catalogue = navigation().moreApps();
   AppIds ids = catalogue.getAppNames();
   std::ranges::stable_partition(ids, [](const std::string& id) { return id == Settings::appLocalName; });
-  std::ranges::stable_partition(ids, [&](const std::string& id) { return !catalogue.getAppData(id).isBundle; });
+  const auto bundles =
+      std::ranges::stable_partition(ids, [&](const auto& id) { return !catalogue.getAppData(id).isBundle; });
 
-  page_ = add<ScrollingPage>(common().screen.topEdge + kTitleBarHeight);
+  const float rowsHeight = static_cast<float>(ids.size()) * rowLayoutFor(common().screen.pixelWidth).pitch +
+                           (bundles.empty() ? 0 : kGapAboveBundles);
+  const float height = BannerCarousel::kHeight + rowsHeight + kPageSpareHeight;
+  page_ = add<ScrollingPage>({.height = height - kHiddenPageEnd, .topInset = kTitleBarHeight});
   const std::vector<BannerEntry> banners = catalogue.getBannersData();
   carousel_ = page_->add<BannerCarousel>(banners, [this](const std::string& link) { openLink(link); });
   for (int page = 1; const BannerEntry& banner : banners) {
@@ -71,13 +77,13 @@ void NavMoreApps::createPage() {
                                   carousel_->setBanner(page, pictureOf(runtime(), graphic));
                                 }});
   }
-  createAppRows(ids);
+  createAppRows(ids, height);
+  addBand(*page_, 0, height, {});
 }
 
-void NavMoreApps::createAppRows(const AppIds& ids) {
+void NavMoreApps::createAppRows(const AppIds& ids, float pageHeight) {
   const RowLayout& layout = rowLayoutFor(common().screen.pixelWidth);
-  const float firstY = BannerCarousel::kHeight + kGapAboveRows + layout.icon / 2;
-  float y = firstY;
+  float y = BannerCarousel::kHeight + kGapAboveRows + layout.icon / 2;
   std::optional<float> bandTop;
   for (const std::string& id : ids) {
     AppRow& row = createAppRow(id, layout);
@@ -88,11 +94,7 @@ void NavMoreApps::createAppRows(const AppIds& ids) {
     row.setPosition(halfW, y);
     y += layout.pitch;
   }
-
-  const float height = y - firstY + BannerCarousel::kHeight + kPageSpareHeight;
-  if (bandTop) addBand(*page_, *bandTop, std::max(height, common().screen.screenH), kPlaceholderGrey);
-  addBand(*page_, 0, height, {});
-  page_->setPageHeight(height);
+  if (bandTop) addBand(*page_, *bandTop, std::max(pageHeight, common().screen.screenH), kPlaceholderGrey);
 }
 
 AppRow& NavMoreApps::createAppRow(const std::string& id, const RowLayout& layout) {
@@ -134,11 +136,12 @@ std::string NavMoreApps::text(std::string_view key) const {
 
 void NavMoreApps::onWillShow() { carousel_->slideIn(); }
 
-void NavMoreApps::onDidShow() { page_->startScrolling(); }
+void NavMoreApps::onDidShow() { page_->setTouchEnabled(true); }
 
 void NavMoreApps::onWillHide() {
   common().probes.stopTestIsReachable();
-  page_->stopScrolling();
+  forceStopTouch(page_, {.callTouchEnd = true});
+  page_->setTouchEnabled(false);
   common().language.unloadStringsOfGroup(TextGroup::moreApps);
   if (overlay_) overlay_->destroyVideo();
 }

@@ -27,7 +27,7 @@ class NavMoreApps : public NavScene {
   void onRemove() override;
 
   void createPage();
-  void createAppRows(const std::vector<std::string>& ids);
+  void createAppRows(const std::vector<std::string>& ids, float pageHeight);
   AppRow& createAppRow(const std::string& id, const RowLayout& layout);
   void createTitleBar();
   std::string text(std::string_view key) const;

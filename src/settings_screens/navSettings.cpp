@@ -2,12 +2,12 @@
 
 #include "foundation/common.h"
 #include "foundation/common/drag.h"
+#include "foundation/common/scrollingPage.h"
 #include "foundation/sounds.h"
 #include "navigation/navigation.h"
 #include "profiles/userProfiles.h"
 #include "settings_screens/dropdown_users.h"
 #include "settings_screens/popups.h"
-#include "settings_screens/scrollingPage.h"
 
 namespace wz {
 namespace {

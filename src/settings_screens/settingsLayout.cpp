@@ -3,6 +3,7 @@
 #include "foundation/common/fitText.h"
 #include "foundation/common/listeners.h"
 #include "foundation/common/sceneArt.h"
+#include "foundation/common/scrollingPage.h"
 #include "foundation/common/touchFeedback.h"
 #include "levels/levels.h"
 #include "navigation/bin.h"
@@ -12,7 +13,6 @@
 #include "settings_screens/dropdown_users.h"
 #include "settings_screens/label.h"
 #include "settings_screens/navSettings.h"
-#include "settings_screens/scrollingPage.h"
 
 namespace wz {
 namespace {
@@ -75,7 +75,7 @@ void NavSettings::addBackdrop() {
 }
 
 void NavSettings::createPage() {
-  page_ = &add<ScrollingPage>({.height = kPageHeight, .onTouchBegan = [this] {
+  page_ = &add<ScrollingPage>({.height = kPageHeight, .startsAtEnd = true, .onTouchBegan = [this] {
                                  removeInputText();
                                  picker_->collapse();
                                }});

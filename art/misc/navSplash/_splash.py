@@ -9,7 +9,7 @@ RATE, SECONDS = 30, 3.4
 BEAT = 60 / 104  # of the jingle
 FLOOR = 370  # the stage is 1920 by 1080 around its centre; a 4:3 screen shows the middle 1440
 JUMP_AT = 3 * BEAT
-STARS = [(-820, -420), (-400, -470), (-470, -130), (-60, -480), (450, -110), (380, -480), (830, -330), (-880, -90)]
+STARS = [(-820, -420), (-560, -470), (-470, -130), (-60, -500), (450, -110), (380, -480), (830, -330), (-880, -90)]
 
 
 def progress(t, start, length):
@@ -28,7 +28,7 @@ def wobble(since_landing):
 def actor(t, puppet, x, lands_at):
     fall = progress(t, lands_at - .4, .4)
     jump = progress(t, JUMP_AT + x / 5000, BEAT)
-    height = 1300 * (1 - fall ** 2) + 130 * math.sin(math.pi * jump)
+    height = 1300 * (1 - fall ** 2) + 90 * math.sin(math.pi * jump)
     glad = jump > 0
     mouth = "super_happy" if glad else "happy" if fall == 1 else "round"
     pieces = puppet(mouth=mouth, look=(0, 0) if glad else (-x / 50, -5))
@@ -37,22 +37,22 @@ def actor(t, puppet, x, lands_at):
 
 
 def sky(t):
-    pieces = picture("back_chapter1", 300, 130, 1.38)
+    pieces = picture("back_chapter1", 330, 190, 1.42)
     for i, (x, y) in enumerate(STARS):
         pieces += picture("star", x, y, .75 + .3 * math.sin(5 * t + 2 * i), turn=15 * i)
     return pieces
 
 
-def prize(t):
-    size = 1.6 * spring(progress(t, JUMP_AT - .3, .4))
-    return place(picture("key_glow", scale=2) + picture("key"), 0, -250, size, turn=8 * math.sin(4 * t))
+def logo(t):
+    return (picture("logo_wuzzlets", 0, -350, .8 * spring(progress(t, 2 * BEAT, .4)))
+            + picture("logo_gloamhold", 0, -220, .8 * spring(progress(t, 2.5 * BEAT, .4))))
 
 
 def stage(t):
     pieces = sky(t)
     for x, start in ((-620, .1), (620, .22)):
         pieces += place(tower(), x, FLOOR + 760 * (1 - spring(progress(t, start, .5))) + 60)
-    pieces += place(wall(9), 0, FLOOR) + prize(t)
+    pieces += place(wall(9), 0, FLOOR) + logo(t)
     return pieces + actor(t, viking, -330, BEAT) + actor(t, wizard, 330, 1.5 * BEAT) + actor(t, princess, 0, 2 * BEAT)
 
 

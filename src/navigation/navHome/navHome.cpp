@@ -11,6 +11,7 @@
 #include "foundation/common/touchFeedback.h"
 #include "foundation/common/transitions.h"
 #include "foundation/sounds.h"
+#include "moreApps/moreApps.h"
 #include "navigation/menuSheets.h"
 #include "navigation/navHome/backGraphic.h"
 #include "navigation/navHome/homeDragon.h"
@@ -168,6 +169,7 @@ void NavHome::onDidShow() {
 void NavHome::enableHome() {
   if (!shown_) return;
   enabled_ = true;
+  navigation().moreApps().loadMoreAppsIcon();
 }
 
 void NavHome::onWillHide() {
@@ -177,6 +179,7 @@ void NavHome::onWillHide() {
   settingsButton_->stopAnims();
   for (const Subject control : std::initializer_list<Subject>{playButton_, forParents_, settingsButton_})
     removeTouchTapListener(control);
+  navigation().moreApps().hideMoreAppsIcon();
 }
 
 void NavHome::stopScenery() {
@@ -189,6 +192,7 @@ void NavHome::onPlayTap() {
   stopScenery();
   settingsButton_->stopAnims();
   playSound(this, "tick");
+  navigation().moreApps().hideMoreAppsIcon();
   navigation().enableBackButton(false);
   navigation().enableNextButton(false);
 
@@ -204,9 +208,11 @@ void NavHome::onForParentsTap() {
   playSound(this, "home_back");
   navigation().parentLock.show(
       {.groupToInsert = *this, .returnFunc = [this](bool passed) { onParentLockResult(passed); }});
+  navigation().moreApps().alphaMoreAppsIcon(MoreApps::kAlphaUnderLock);
 }
 
 void NavHome::onParentLockResult(bool passed) {
+  navigation().moreApps().alphaMoreAppsIcon(1);
   if (!passed) return;
   enabled_ = false;
   navigation().onGoToParents();

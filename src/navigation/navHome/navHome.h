@@ -15,8 +15,8 @@ class NavHome : public NavScene {
 
   // From the end of the entrance until one of the three controls has been used.
   bool isEnabled() const { return enabled_; }
-  bool getAllowCreateMoreAppsIcon() const { return enabled_; }
-  bool getAllowMoreAppsIcon() const { return enabled_; }
+  bool getAllowCreateMoreAppsIcon() const override { return enabled_; }
+  bool getAllowMoreAppsIcon() const override { return enabled_; }
 
   bool backFunction(bool fromDevice) override;
 

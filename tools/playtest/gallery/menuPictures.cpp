@@ -123,8 +123,25 @@ void settings(Tour& tour) {
   tour.shotAfter(1000ms, "parental_lock");
 }
 
+void splash(Tour& tour) {
+  tour.navigation().start();
+  tour.shotAfter(3300ms, "splash");
+}
+
+void parents(Tour& tour) {
+  tour.navigation().onGoToParents();
+  tour.shotAfter(1000ms, "parents");
+  tour.hand().key(Key::end);
+  tour.shotAfter(100ms, "parents_end");
+}
+
+void catalogue(Tour& tour) {
+  tour.navigation().loadMoreAppsScene();
+  tour.shotAfter(1500ms, "catalogue");
+}
+
 constexpr void (*kTours[])(Tour&){
-    home, homeInWinter, castles, levelStart, completion, characters, settings,
+    home, homeInWinter, castles, levelStart, completion, characters, settings, splash, parents, catalogue,
 };
 
 }  // namespace

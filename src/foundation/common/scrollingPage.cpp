@@ -1,4 +1,4 @@
-#include "settings_screens/scrollingPage.h"
+#include "foundation/common/scrollingPage.h"
 
 #include <algorithm>
 
@@ -17,14 +17,14 @@ constexpr Ms kLongestGlide = 2000ms;
 
 ScrollingPage::ScrollingPage(Spawn spawn, Def def)
     : Group(spawn),
-      highestY_(runtime().screen().visible.yMin),
+      highestY_(runtime().screen().visible.yMin + def.topInset),
       lowestY_(std::min(highestY_, runtime().screen().visible.yMax - def.height)),
       fling_(runtime()) {
-  setY(lowestY_);
+  setY(def.startsAtEnd ? lowestY_ : highestY_);
   dragState(*this).touchMoved = [this] { fling_.record(dragState(*this).dragMove.y); };
   dragState(*this).touchEnd = [this] { fling(); };
   onTouch([this, onTouchBegan = std::move(def.onTouchBegan)](const TouchEvent& event) {
-    if (event.phase == TouchPhase::began) onTouchBegan();
+    if (event.phase == TouchPhase::began && onTouchBegan) onTouchBegan();
     return onTouchDragSimple(event, {.axis = Axis::y, .yMin = lowestY_, .yMax = highestY_});
   });
   setTouchEnabled(false);

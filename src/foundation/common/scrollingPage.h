@@ -6,12 +6,14 @@
 
 namespace wz {
 
-// A page that is dragged and flung up and down, when it is higher than the screen. It starts showing its end, and takes
+// A page that is dragged and flung up and down, when it is higher than the screen. Its origin is its top edge. It takes
 // touches once its owner calls `setTouchEnabled(true)`.
 class ScrollingPage : public Group {
  public:
   struct Def {
     float height;
+    float topInset = 0;  // its top rests this far below the screen's
+    bool startsAtEnd = false;
     Callback onTouchBegan;
   };
 
