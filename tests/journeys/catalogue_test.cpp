@@ -141,7 +141,10 @@ TEST_F(Catalogue, EveryOutsideLinkAsksTheLockFirst) {
   const std::pair<Callback, const char*> ways[] = {
       {[&] { visitor.hand().tap(kBanner); }, "https://maker.example/second"},
       {[&] { visitor.tapText("Review"); }, "https://store.example/gloamhold"},
-      {[&] { visitor.hand().tap({400, visitor.all<AppRow>()[0]->localToContent().y}); }, "https://store.example/gloamhold"},
+      {[&] {
+         visitor.hand().tap({400, visitor.all<AppRow>()[0]->localToContent().y});
+       },
+       "https://store.example/gloamhold"},
       {[&] { watchVideoOfRow(1); }, "https://videos.example/first-mp4"},  // a page, though it ends in "mp4"
   };
   std::vector<std::string> opened;
@@ -217,7 +220,6 @@ TEST_F(Catalogue, ATitleFallsBackToEnglishButADescriptionDoesNot) {
   SessionDef def = connectedTo(server);
   def.locale = "de-DE";
   Visitor german(def);
-  if (german.app().common().language.getLanguage() != LanguageId::de) GTEST_SKIP() << "there are no German texts";
   german.reachHome();
   const MoreApps& apps = german.navigation().moreApps();
   EXPECT_EQ(apps.getAppData("first_app").title, "First app");
@@ -226,7 +228,9 @@ TEST_F(Catalogue, ATitleFallsBackToEnglishButADescriptionDoesNot) {
 }
 
 TEST(CatalogueFaults, EachLeavesTheBuiltInCatalogueAndNoIcon) {
-  const auto answer = [](const Reply& reply) { return [reply](Shop& shop) { shop.server.serve(kCataloguePath, reply); }; };
+  const auto answer = [](const Reply& reply) {
+    return [reply](Shop& shop) { shop.server.serve(kCataloguePath, reply); };
+  };
   const auto edit = [](auto change) {
     return [change](Shop& shop) {
       change(shop.catalogue);

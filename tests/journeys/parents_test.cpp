@@ -104,7 +104,8 @@ TEST(WithoutHosts, ThatJourneyOpensNoNetworkSocket) {
   const auto trace = [](const std::string& test) {
     const ShellResult result = runInBuildFolder(
         "ASAN_OPTIONS=detect_leaks=0 env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX strace -f -e trace=network "
-        "tests/journeys_tests --gtest_filter=" + test);
+        "tests/journeys_tests --gtest_filter=" +
+        test);
     EXPECT_THAT(result.output, HasSubstr("PASSED  ] 1 test"));
     return result.output;
   };

@@ -13,9 +13,7 @@ SessionDef connectedTo(const TestServer& server) {
   return {.hosts = {server.host(), server.host(), server.host()}, .trustedCertificates = server.certificate()};
 }
 
-void Visitor::reach(SceneId id) {
-  ASSERT_TRUE(reaches(*this, id)) << runtime().scenes().currentName();
-}
+void Visitor::reach(SceneId id) { ASSERT_TRUE(reaches(*this, id)) << runtime().scenes().currentName(); }
 
 void Visitor::reachHome() {
   reach(SceneId::home);
