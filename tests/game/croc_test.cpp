@@ -80,6 +80,16 @@ TEST(Croc, WakesWhenTheHarpLeavesAndCanAlwaysBeLulledAgain) {
   }
 }
 
+TEST(Croc, ABlowOnItsHeadIsHeardAndPushesItBack) {
+  Moat game("#@....CU#");
+  game.dragToColumn(game.character(), 4);
+  game.pull(game.block(BlockName::chest), 3);
+  ASSERT_TRUE(game.hand.waitUntil([&] { return channelOf(game.runtime, "object_hit") != 0; }, 1000ms));
+  const float before = game.croc.head().x();
+  game.hand.wait(200ms);
+  EXPECT_LT(game.croc.head().x(), before - 5);
+}
+
 TEST(Croc, ItsEffectsDoNotPileUp) {
   Moat game("#@.....U#");
   game.dragToColumn(game.character(), 4);
