@@ -16,6 +16,7 @@ constexpr int kTicksToLetGo = 4;    // a piece that has arrived is held still th
 constexpr int kTicksToGiveUp = 75;  // longer than a gate takes to open
 constexpr float kArrivedWithin = 12;
 constexpr Ms kLongestWaitToGrab = 4000ms;
+constexpr Ms kPauseAfterSlip = 500ms;  // on the brink of a hole a piece slips from a finger that comes back at once
 constexpr Ms kLongestWaitForRest = 15000ms;
 constexpr Ms kLongestPause = 1000ms;
 
@@ -36,6 +37,7 @@ std::optional<Vec2> Finger::grab(MovableBlock& piece) {
     hand_.press(point);
     if (piece.isFocus()) return point;
     hand_.lift(point);
+    hand_.wait(kPauseAfterSlip);
   }
   return std::nullopt;
 }
