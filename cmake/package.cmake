@@ -1,0 +1,24 @@
+# The game looks for its resources beside its executable, so both go into one folder and the PATH gets a link.
+set(game_folder lib/wuzzlets)
+install(TARGETS wuzzlets DESTINATION ${game_folder})
+install(DIRECTORY ${PROJECT_BINARY_DIR}/resources DESTINATION ${game_folder} PATTERN .baked.json EXCLUDE)
+
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
+file(CREATE_LINK ../${game_folder}/wuzzlets ${PROJECT_BINARY_DIR}/links/wuzzlets SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION bin)
+
+install(FILES packaging/wuzzlets.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_BINARY_DIR}/resources/moreApps/gloamhold_icon.png DESTINATION share/pixmaps RENAME wuzzlets.png)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The Wuzzlets developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Physics puzzles in six castles, for young children")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the linker does not know of: the libraries loaded late, the graphics driver and the fonts.
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
+  libcurl4 ca-certificates libavformat59 libswscale6 libswresample4 libegl-mesa0 libgl1-mesa-dri xdg-utils
+  fonts-quicksand fonts-liberation fonts-vollkorn fonts-noto-core fonts-noto-cjk)
+include(CPack)
