@@ -66,12 +66,18 @@ int unsettledPieces(const Board& board) {
 }
 
 float costOfBeingUnsolvable(const Board& board, const Graph& graph) {
-  const auto distanceTo = [&](Spot goal) {
-    int distance = 0;
-    for (Spots spots = graph.traces().visited[kCharacter]; !has(spots, goal); spots |= neighbours(spots)) ++distance;
-    return static_cast<float>(distance);
+  const auto distance = [&](int piece, Spot goal) {
+    int cells = 0;
+    for (Spots spots = graph.traces().visited[piece]; spots && !has(spots, goal); spots |= neighbours(spots)) ++cells;
+    return static_cast<float>(cells);
   };
-  return kUnsolvableCost + 6 * distanceTo(board.key) + 4 * distanceTo(board.gate);
+  float cost = kUnsolvableCost + 6 * distance(kCharacter, board.key) + 4 * distance(kCharacter, board.gate);
+  // A mirror is of most use under the sun and level with the ghost.
+  for (int piece = 0; piece < std::ssize(board.pieces); ++piece) {
+    if (board.pieces[piece].kind != PieceKind::mirror || !board.sun || board.ghost == kNowhere) continue;
+    cost += 8 * distance(piece, spotAt(rowOf(board.ghost), board.sun->column));
+  }
+  return cost;
 }
 
 bool sees(const Sighting& sighting, const Board& board, const State& state) {
