@@ -171,6 +171,7 @@ void NavMoreApps::watchVideo(const std::string& link) {
 }
 
 void NavMoreApps::afterLock(Callback action) {
+  common().probes.stopTestIsReachable();  // or a video asked for just before would open over the lock
   if (!common().settings.parentsGate) return action();
   navigation().parentLock.show({.groupToInsert = *this, .returnFunc = [this, action = std::move(action)](bool passed) {
                                   if (passed && isSceneActive()) action();

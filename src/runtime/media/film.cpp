@@ -47,6 +47,7 @@ class DecodedFilm final : public Film {
     if (!rewind()) return false;
     size_ = {shown_->width, shown_->height};
     length_ = pictures_->length();
+    if (length_ <= Ms::zero()) return false;
     sound_ = decodeSound(av_, file_);
     return true;
   }
