@@ -220,14 +220,15 @@ TEST_F(UserProfilesTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
   playALittle(restart().active());
   profiles->saveProfiles();
   std::set<std::string> names;
-  for (int round = 0; round < 40 || (names.size() < 2 && round < 1000); ++round) {
+  for (int round = 0; round < 40 || (names.size() < 2 && round < 200); ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     for (int save = 0; child == 0; ++save) {
       profiles->active().setName("Round " + std::to_string(round) + "." + std::to_string(save));
       profiles->saveProfiles({.activeOnly = true});
     }
-    usleep(static_cast<useconds_t>(random.range(0, 10'000)));
+    // On a slow disk no save gets through in so short a time, so each extra round waits longer.
+    usleep(static_cast<useconds_t>(random.range(0, 10'000) + 20'000 * std::max(0, round - 39)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     ASSERT_EQ(restart().active().getWonNum(PartType::hats), 12);
