@@ -39,6 +39,7 @@ class ActiveLevel {
   void resetActiveLevel(bool instant = false);
 
   LevelBorders& borders() { return borders_; }
+  const LevelRules& rules() const { return rules_; }
   // For the ghosts' frame hooks; absent in a tick in which no reflected ray has touched one.
   const std::optional<GhostBeamInfo>& ghostBeamInfo() const { return ghostBeamInfo_; }
 

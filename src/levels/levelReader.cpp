@@ -40,6 +40,7 @@ const LevelReader::Keyword* LevelReader::findKeyword(const TextLine& line) {
       {"char2Track", detail, 2, kAnyNumber, " ROW,COLUMN...", &LevelReader::readTrack},
       {"racksCanActivateGears", detail, 1, 1, "", &LevelReader::readRacksCanActivateGears},
       {">", detail, 2, kAnyNumber, " MOVE", &LevelReader::readSolution},
+      {"trap", detail, 2, kAnyNumber, " MOVE [; MOVE]...", &LevelReader::readTrap},
   };
   for (const Keyword& keyword : kKeywords) {
     if (keyword.word == line.words.front()) return &keyword;
@@ -183,6 +184,18 @@ void LevelReader::readRacksCanActivateGears(Words) { level_.racksCanActivateGear
 
 void LevelReader::readSolution(Words words) {
   level_.solution.push_back({line_, std::string(words[1].data(), words.back().data() + words.back().size())});
+}
+
+void LevelReader::readTrap(Words words) {
+  std::vector<SolutionLine> moves;
+  for (auto move = words.begin() + 1; move != words.end();) {
+    const auto end = std::find(move, words.end(), ";");
+    if (move == end) return fault("a move is missing between two \";\"");
+    moves.push_back({line_, std::string(move->data(), (end - 1)->data() + (end - 1)->size())});
+    move = end == words.end() ? end : end + 1;
+  }
+  if (level_.isRunner) return fault("a runner level has nothing to lose");
+  level_.traps.push_back(std::move(moves));
 }
 
 // A word is a role of the castle's style or the name of an entry.

@@ -51,6 +51,7 @@ class LevelReader {
   void readTrack(Words words);
   void readRacksCanActivateGears(Words words);
   void readSolution(Words words);
+  void readTrap(Words words);
 
   void readPicture(std::span<const TextLine> lines);
   void measurePicture(std::span<const TextLine* const> rows);

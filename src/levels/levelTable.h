@@ -47,6 +47,7 @@ struct LevelTable {
   std::vector<std::vector<CellEntries>> grid{};  // rows from the top, dummy columns included
   int line = 0;                                  // of the level's heading in the file
   std::vector<SolutionLine> solution{};
+  std::vector<std::vector<SolutionLine>> traps{};  // ways of losing, from the start, that a chapter rule must catch
 
   // Filled in by the level engine when it lays the chain out.
   Vec2 startPoint{};  // top-left corner in chapter coordinates

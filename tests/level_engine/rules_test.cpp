@@ -1,4 +1,7 @@
+#include "level_engine/activeLevel.h"
 #include "level_engine/blockRoles.h"
+#include "level_engine/gameContext.h"
+#include "level_engine/rules/chapterRule.h"
 #include "support/level_engine/puzzles.h"
 
 namespace wz {
@@ -93,6 +96,13 @@ TEST(ChapterRules, SteerAFallingCrateDownItsShaft) {
   EXPECT_FLOAT_EQ(speedAfterRule(3, {100, 300}), 0);
   EXPECT_FLOAT_EQ(speedAfterRule(3, {100, 900}), -50);
   EXPECT_GT(speedAfterRule(5, {100, 900}), 50);
+
+  // The fast fall through row 3 was the only one that met the case of the second rule.
+  const auto rules = rule::rulesOfLevel(2, 32, Difficulty::hard);
+  ASSERT_EQ(rules.size(), 2u);
+  const LevelRules& levelRules = game.context().activeLevel().rules();
+  EXPECT_GT(levelRules.timesMet(*rules[0]), 0);
+  EXPECT_EQ(levelRules.timesMet(*rules[1]), 1);
 }
 
 TEST(ChapterRules, WeakenBridgesForAPlayerWhoWalksIn) {

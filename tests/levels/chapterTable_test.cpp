@@ -49,6 +49,7 @@ legend g gear nailL_c
 sun 3 160
 racksCanActivateGears
 > drag  O to 4   // onto the axle
+trap drag character to 2 ; wait rack ; tap lever
 
 5 runner bottom
 #...@...#
@@ -100,6 +101,10 @@ TEST(ChapterTable, ReadsPropertiesCellsCandidatesDragonsAndSolutions) {
   EXPECT_THAT(puzzle.at(7, 13), IsEmpty());
   ASSERT_EQ(puzzle.solution.size(), 1u);
   EXPECT_EQ(std::pair(puzzle.solution[0].line, puzzle.solution[0].text), std::pair(32, std::string("drag  O to 4")));
+  ASSERT_EQ(puzzle.traps.size(), 1u);
+  std::vector<std::string> trapMoves;
+  for (const SolutionLine& move : puzzle.traps[0]) trapMoves.push_back(move.text);
+  EXPECT_THAT(trapMoves, ElementsAre("drag character to 2", "wait rack", "tap lever"));
 
   EXPECT_EQ(table.possible[CollectibleKind::sweets].size(), 16u);
   EXPECT_EQ(table.possible[CollectibleKind::spiders].front(), (Candidate{{3, 1, 2}, Side::left}));
@@ -196,8 +201,10 @@ TEST(ChapterTable, AFaultyTextIsReportedWithLineAndReason) {
       {"lift:6", "lift:0", "11: unknown entry \"lift:0\""},
       {"at 5,9 sweet", "style fill gear", "13: \"gear\" is the wrong kind of entry"},
       {"tail_onlyedge", "wing", "19: no dragon looks like \"wing\""},
+      {"wait rack ;", "wait rack ; ;", "33: a move is missing between two"},
+      {"at 5,1 <", "trap drag character to 3", "14: a runner level has nothing to lose"},
       {"5 runner bottom\n#...@", "5 puzzle left\n#G..@",
-       "34: Level 5 must be runner, because it is on the left of a puzzle!"},
+       "35: Level 5 must be runner, because it is on the left of a puzzle!"},
   };
   for (const auto& [from, to, report] : mistakes) {
     EXPECT_THAT(describe(buildTable(changed(from, to)).faults), testing::StartsWith(std::string(report)));

@@ -86,4 +86,7 @@ struct ChapterRule {
 // Every rule of the game. Those of one level run in this order.
 std::span<const ChapterRule> chapterRules();
 
+// Those of one level, in order.
+std::vector<const ChapterRule*> rulesOfLevel(int chapter, int levelNum, Difficulty difficulty);
+
 }  // namespace wz::rule

@@ -111,4 +111,14 @@ std::span<const ChapterRule> chapterRules() {
   return kRules;
 }
 
+std::vector<const ChapterRule*> rulesOfLevel(int chapter, int levelNum, Difficulty difficulty) {
+  std::vector<const ChapterRule*> rules;
+  for (const ChapterRule& chapterRule : chapterRules()) {
+    if (chapterRule.chapter == chapter && chapterRule.levelNum == levelNum && chapterRule.difficulty == difficulty) {
+      rules.push_back(&chapterRule);
+    }
+  }
+  return rules;
+}
+
 }  // namespace wz::rule

@@ -50,23 +50,31 @@ bool liesAsAsked(const rule::Steer& steer, const Block& block, const CommonLevel
   return !steer.onFirmGround || !level.getNeighbour(block, Side::bottom).goThrough(block);
 }
 
+// Each answers whether the rule met its case.
 struct EffectRun {
   CommonLevel& level;
 
-  void operator()(rule::Trap) const { level.setTrapped(true); }
-
-  void operator()(rule::WeakenBridges) const {
-    for (BridgeBlock* plank : level.getAll<BridgeBlock>(BlockName::bridge)) plank->veryFragile = true;
+  bool operator()(rule::Trap) const {
+    level.setTrapped(true);
+    return true;
   }
 
-  void operator()(const rule::Steer& steer) const {
+  bool operator()(rule::WeakenBridges) const {
+    for (BridgeBlock* plank : level.getAll<BridgeBlock>(BlockName::bridge)) plank->veryFragile = true;
+    return true;
+  }
+
+  // A block that is already heading the right way has met the case, though nothing needs changing.
+  bool operator()(const rule::Steer& steer) const {
     Block* block = level.findBlock(steer.name, {.region = steer.region});
-    if (!block || !block->body()) return;
-    if (steer.name == BlockName::potion && static_cast<PotionBlock*>(block)->broken) return;
+    if (!block || !block->body()) return false;
+    if (steer.name == BlockName::potion && static_cast<PotionBlock*>(block)->broken) return false;
     const Vec2 velocity = block->velocity();
-    if (movesAsAsked(steer, velocity) && liesAsAsked(steer, *block, level)) {
+    if (!liesAsAsked(steer, *block, level)) return false;
+    if (movesAsAsked(steer, velocity)) {
       block->body()->setLinearVelocity({steer.vx, velocity.y});
     }
+    return !steer.fallingFasterThan || velocity.y > *steer.fallingFasterThan;
   }
 };
 
@@ -76,17 +84,13 @@ void LevelRules::initRules() {
   const CommonLevel& level = game_.commonLevel();
   active_.clear();
   if (level.currLevelIsRunner()) return;
-  for (const rule::ChapterRule& chapterRule : rule::chapterRules()) {
-    if (chapterRule.chapter != level.activeChapterNum || chapterRule.levelNum != level.activeLevelNum ||
-        chapterRule.difficulty != game_.diffMode()) {
-      continue;
-    }
-    active_.push_back(&chapterRule);
-    if (chapterRule.every == rule::kAtStart) apply(chapterRule);
+  active_ = rule::rulesOfLevel(level.activeChapterNum, level.activeLevelNum, game_.diffMode());
+  for (const rule::ChapterRule* chapterRule : active_) {
+    if (chapterRule->every == rule::kAtStart) apply(*chapterRule);
   }
 }
 
-void LevelRules::checkRules(int frameCount) const {
+void LevelRules::checkRules(int frameCount) {
   if (frameCount < kFirstRuleFrame) return;
   for (const rule::ChapterRule* chapterRule : active_) {
     const int every = chapterRule->every;
@@ -94,10 +98,16 @@ void LevelRules::checkRules(int frameCount) const {
   }
 }
 
-void LevelRules::apply(const rule::ChapterRule& chapterRule) const {
+int LevelRules::timesMet(const rule::ChapterRule& chapterRule) const {
+  const auto found = met_.find(&chapterRule);
+  return found == met_.end() ? 0 : found->second;
+}
+
+void LevelRules::apply(const rule::ChapterRule& chapterRule) {
   const ConditionTest test{game_.commonLevel(), game_.charGr()};
-  if (std::ranges::all_of(chapterRule.when, [&](const rule::Condition& when) { return std::visit(test, when); })) {
-    std::visit(EffectRun{game_.commonLevel()}, chapterRule.effect);
+  if (std::ranges::all_of(chapterRule.when, [&](const rule::Condition& when) { return std::visit(test, when); }) &&
+      std::visit(EffectRun{game_.commonLevel()}, chapterRule.effect)) {
+    ++met_[&chapterRule];
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include "game/gameScene.h"
 #include "game/resetButton.h"
+#include "level_engine/activeLevel.h"
 #include "level_engine/blockRoles.h"
 #include "level_engine/levelCharacter.h"
+#include "level_engine/rules/chapterRule.h"
 #include "playtest/words.h"
 
 namespace wz {
@@ -21,6 +23,7 @@ constexpr Ms kTimeToLookAround = 1000ms;  // the camera glides, and the level ig
 constexpr Ms kLongestWait = 20000ms;
 constexpr Ms kTimeToTipOver = 1200ms;
 constexpr Ms kLeverRest = 850ms;
+constexpr Ms kTimeToDeclareATrap = 4000ms;  // the slowest rule looks every 2 s
 
 GameScene& sceneOf(Session& session) {
   GameScene* scene = session.game();
@@ -65,7 +68,7 @@ void Player::watch() {
   if (stopsAt && session_.runtime().now() >= *stopsAt) fail("time is up");
   if (session_.hasExited()) fail("the game was closed");
   if (resetting_) return;
-  if (commonLevel().getTrapped()) fail("the game declares a trap");
+  if (commonLevel().getTrapped() && !losing_) fail("the game declares a trap");
   if (commonLevel().activeLevelNum == levelBefore) {
     if (commonLevel().resetTime != resetBefore) fail("the level resets");
   } else if (wantsSweets && !sweetsLeft(levelBefore).empty()) {
@@ -91,6 +94,56 @@ void Player::solvePuzzle() {
   if (level().solution.empty()) fail("no solution is stored");
   for (const SolutionLine& move : level().solution) playMove(move);
   leaveThroughGate();
+}
+
+void Player::proveRulesAndSolve() {
+  if (level().solution.empty()) fail("no solution is stored");
+  std::vector<int> trapped(timesRulesMet().size());
+  for (const std::vector<SolutionLine>& moves : level().traps) {
+    const std::vector<int> before = timesRulesMet();
+    provokeTrap(moves);
+    const std::vector<int> after = timesRulesMet();
+    for (std::size_t i = 0; i < after.size(); ++i) trapped[i] += after[i] - before[i];
+    reset();
+  }
+
+  const std::vector<int> before = timesRulesMet();
+  for (const SolutionLine& move : level().solution) playMove(move);
+  const std::vector<int> after = timesRulesMet();
+  doing_ = "checking the rules";
+  const GameContext& game = scene_->game();
+  const auto rules = rule::rulesOfLevel(game.commonLevel().activeChapterNum, levelNum_, game.diffMode());
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const rule::Effect& effect = rules[i]->effect;
+    if (std::holds_alternative<rule::Trap>(effect) && trapped[i] == 0) {
+      fail(fmt::format("the level's rule {}, a trap, is never provoked by a trap line", i + 1));
+    }
+    if (std::holds_alternative<rule::Steer>(effect) && after[i] == before[i]) {
+      fail(fmt::format("the level's rule {}, a steer, meets no fall of the solution", i + 1));
+    }
+  }
+  leaveThroughGate();
+}
+
+void Player::provokeTrap(std::span<const SolutionLine> moves) {
+  losing_ = true;
+  for (const SolutionLine& move : moves) playMove(move);
+  doing_ = fmt::format("line {}, waiting for the trap", moves.front().line);
+  if (!hand_.waitUntil([this] { return commonLevel().getTrapped(); }, kTimeToDeclareATrap)) {
+    fail("the game declares no trap");
+  }
+  hand_.wait(kTimeToDeclareATrap / 2);  // so that every rule that holds has looked
+  losing_ = false;
+}
+
+std::vector<int> Player::timesRulesMet() const {
+  const GameContext& game = scene_->game();
+  std::vector<int> times;
+  for (const rule::ChapterRule* chapterRule :
+       rule::rulesOfLevel(game.commonLevel().activeChapterNum, levelNum_, game.diffMode())) {
+    times.push_back(game.activeLevel().rules().timesMet(*chapterRule));
+  }
+  return times;
 }
 
 void Player::playHalfAndReset() {

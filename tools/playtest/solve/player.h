@@ -31,6 +31,9 @@ class Player {
   void runToPuzzle();
   // Until the character has left through the gate.
   void solvePuzzle();
+  // First plays each of the puzzle's ways of losing, which must end in a trap, and resets; then solves it. Each of the
+  // level's own rules must have met its case: a trap in one of those ways, a steer in a fall of the solution.
+  void proveRulesAndSolve();
   // Makes the first half of the solution's moves, then uses the reset button.
   void playHalfAndReset();
   void reset();
@@ -45,6 +48,8 @@ class Player {
   [[noreturn]] void fail(std::string_view what) const;
   void watch();
 
+  void provokeTrap(std::span<const SolutionLine> moves);
+  std::vector<int> timesRulesMet() const;  // of the level's own rules, in order
   void playMove(const SolutionLine& move);
   void playDrag(Words& words);
   void playWait(const std::string& what);
@@ -63,6 +68,7 @@ class Player {
   int levelNum_ = 0;   // being played
   std::string doing_;  // for a failure's message
   bool resetting_ = false;
+  bool losing_ = false;  // on purpose: a trap is what it wants
 };
 
 }  // namespace wz

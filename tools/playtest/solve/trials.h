@@ -9,7 +9,7 @@ namespace wz {
 
 enum class Trial {
   wholeChain,  // from the castle entrance out through the chamber's door, in one game
-  resume,      // one puzzle, in a game that starts there
+  resume,      // one puzzle, in a game that starts there, its ways of losing first
   afterReset,  // the same, after half of its moves and the reset button
 };
 
@@ -18,6 +18,7 @@ struct TrialDef {
   Trial trial;
   bool sloppy = false;        // varied by the session's seed
   std::string failureShot{};  // where a failure leaves its screenshot; empty for none
+  bool proveRules = true;     // on a resume: play the ways of losing first, and hold the level to its own rules
 };
 
 // Plays in a session of its own. Answers what went wrong, an error line in the log included.
