@@ -164,6 +164,29 @@ TEST(Gears, AnAxleStopsEverythingButItsFirstGear) {
   EXPECT_THAT(*gears[1], isInCell(2, 5)) << "a seated gear takes no touches";
 }
 
+TEST(Gears, AGearCaughtInAJointOfTheFloorTurnsFreeAsTheFingerPullsOn) {
+  // Dragged to the left, a gear may stop dead with the lowest corner of its right-hand piece (24, 95 of its outline)
+  // just beyond the right side of the block it is leaving: there the rounded skins of the two still overlap, and the
+  // side of the block holds the corner back, however hard the finger pulls. Only a turn lifts it out.
+  constexpr float kCornerX = 24 * 1.05f;
+  constexpr float kInTheJoint = 108 + 7.4f - kCornerX;  // of the skins' 7.6
+  for (const float grabY : {-30.f, 0.f, 30.f}) {
+    SCOPED_TRACE(testing::Message() << "grabbed " << grabY << " below its centre");
+    MachinesGame game("runner\n.........\n.....O...\n#########\n@........\n#########");
+    Block& gear = game.block(BlockName::gear);
+    gear.setPosition(game.centreOf(2, 5).x + kInTheJoint, gear.y());
+    game.hand.wait(500ms);
+
+    const Vec2 from = gear.localToContent() + Vec2{0, grabY};
+    const Vec2 to{game.pointAt(2, 2).x, from.y};
+    game.hand.press(from);
+    game.hand.slide(from, to, 1000ms);
+    game.hand.lift(to);
+    game.settle();
+    EXPECT_LE(gear.cell.column, 2);
+  }
+}
+
 TEST(Gears, AMovingRackIsHandedOnOnlyWhereTheLevelAllowsIt) {
   const std::string level = R"(puzzle
     .........

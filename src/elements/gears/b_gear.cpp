@@ -1,6 +1,7 @@
 #include "elements/gears/b_gear.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "elements/gears/b_gearSprite.h"
@@ -29,6 +30,11 @@ constexpr float kMaxMotorTorque = 10;  // newton metres
 
 constexpr float kRollDegPerUnit = 0.5f;
 constexpr float kMaxRollDeg = 7;  // a tick
+
+// A dragged gear that the finger pulls this hard, and that moves no further than this in a tick, is held fast.
+constexpr float kHardPull = 6;           // newtons, half the drag's greatest
+constexpr float kHeldFastWithin = 0.5f;  // content units
+constexpr int kTicksToTurnFree = 3;
 
 }  // namespace
 
@@ -69,10 +75,15 @@ Gear::Gear(Spawn spawn, const CreateBlockArgs& args)
 
 void Gear::func_enterFrameFunctions() {
   if (isFocus()) {
-    // The grab has freed the rotation, even of a gear that was still moving.
-    body()->setFixedRotation(true);
+    // It slides without turning, even when it was grabbed still moving. Held fast while the finger pulls on, it may
+    // turn: so a tooth that has caught in a joint of the floor comes out.
     const float moved = x() - prevPosition.value_or(position()).x;
+    const bool pulledHard = std::abs(dragState(*this).tempJoint.reactionForce().x) > kHardPull;
+    ticksHeldFast_ = pulledHard && std::abs(moved) < kHeldFastWithin ? ticksHeldFast_ + 1 : 0;
+    body()->setFixedRotation(ticksHeldFast_ < kTicksToTurnFree);
     wheel_.setRotation(wheel_.rotation() + std::clamp(moved * kRollDegPerUnit, -kMaxRollDeg, kMaxRollDeg));
+  } else {
+    ticksHeldFast_ = 0;
   }
   onSlideGeneric();
 }

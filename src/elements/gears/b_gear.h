@@ -37,6 +37,7 @@ class Gear : public MovableBlock {
   // Turns while the gear is dragged, so that the picture rolls while the body slides.
   Group& wheel_ = add<Group>();
   DisplayObject& picture_;
+  int ticksHeldFast_ = 0;  // while the finger pulls and the gear does not come
 };
 
 }  // namespace wz
