@@ -1,5 +1,6 @@
 // The real character with the real key, gate and lift.
 #include "elements/elementTable.h"
+#include "elements/gears/b_rack.h"
 #include "level_engine/blockRoles.h"
 #include "support/characters/characterGame.h"
 #include "support/level_engine/puzzles.h"
@@ -31,6 +32,31 @@ TEST(CharacterAmongElements, TheLiftTakesItUpAndLetsItGo) {
   game.settle();
   game.dragToColumn(game.hero, 1);
   EXPECT_EQ(game.hero.cell, (Cell{1, 1, 1}));
+}
+
+TEST(CharacterAmongElements, OneDragTakesItOffTheEndOfARackIntoTheHole) {
+  // A rack that its last gear has let go of gives a little either way, and the character walking along it pushes it
+  // to the end of that play. The drag ends as soon as the character is over the hole, and it must then hang past the
+  // rim. (At about 320 to 400 ms a cell the drag may leave it on the rim of a ledge of earth too, and of a rack.)
+  for (const Ms timePerCell : {600ms, 780ms, 960ms}) {
+    for (const float grabY : {-30.f, 0.f, 30.f}) {
+      SCOPED_TRACE(testing::Message() << timePerCell.count() << " ms a cell, grabbed " << grabY << " below its centre");
+      CharacterGame game(
+          {.chain = puzzle({"#....@K..", "#.Hh#####", "#.#######", "#.#######", "#.#######", "G.#######", "#########"}),
+           .elements = elementTable()});
+      game.block<Rack>(BlockName::rack).settle();
+      game.hand.wait(200ms);
+
+      const Vec2 from = game.hero.localToContent() + Vec2{0, grabY};
+      const Vec2 to{game.pointAt(1, 1).x, from.y};
+      game.hand.press(from);
+      game.hand.slide(from, to, timePerCell * 5);
+      game.hand.lift(to);
+      game.hand.wait(1500ms);
+      EXPECT_EQ(game.hero.cell.column, 2);
+      EXPECT_GT(game.hero.cell.row, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float kLinearDamping = 8;
 constexpr float kEndFriction = 0.05f;  // of a vertical rack
 
 constexpr Ms kSettleTime = 80ms;
-constexpr float kPlay = 4;             // of a settled rack, each way
+constexpr float kPlay = 4;             // of a settled rack, each way, within its cells
 constexpr float kPlayUnderHatch = 16;  // downward, so that the hatch and not the rack bears the load
 
 constexpr int kMoveCheckPeriod = 5;  // ticks
@@ -32,14 +32,19 @@ constexpr Ms kQuietAfterReset = 200ms;
 constexpr float kRackSideSize = 30;
 constexpr Spring kRackSideWeld{.frequency = 100, .dampingRatio = 1};
 
+// How far its body reaches back along its axis from the rack's position, the centre of its first cell.
+constexpr float kHorizontalReachBack = 108;
+constexpr float kVerticalReachBack = 106;
+
 BodyData horizontalBody() {
-  return {.shapes = {{boxOutline({-108, -108, 324, -88}), kDefaultFriction},
-                     {boxOutline({-108, -88, 324, 84}), 0},
-                     {boxOutline({-108, 84, 324, 104}), 0}}};
+  constexpr float back = -kHorizontalReachBack;
+  return {.shapes = {{boxOutline({back, -108, 324, -88}), kDefaultFriction},
+                     {boxOutline({back, -88, 324, 84}), 0},
+                     {boxOutline({back, 84, 324, 104}), 0}}};
 }
 
 BodyData verticalBody() {
-  return {.shapes = {{boxOutline({-100, -106, 100, -86}), kEndFriction},
+  return {.shapes = {{boxOutline({-100, -kVerticalReachBack, 100, -86}), kEndFriction},
                      {boxOutline({-100, -86, 100, 303}), 0},
                      {boxOutline({-100, 303, 100, 323}), kEndFriction}}};
 }
@@ -124,8 +129,13 @@ void Rack::settle() {
 
   const auto hold = [this, wasRising = isVertical_ && goesUpOrLeft] {
     const float here = piston_.translation();
+    // Back towards its first end it gives only up to the edge of its cell, where every block stops short: a piece
+    // whose centre has crossed into the cell beyond must hang past the rim, or the drag that the hole ends leaves it
+    // standing on the rack.
+    const float reachBack = isVertical_ ? kVerticalReachBack : kHorizontalReachBack;
+    const float playBack = std::min(kPlay, kCellSize / 2 - reachBack);
     const float playDown = wasRising && carriesLoadOntoClosedHatch() ? kPlayUnderHatch : kPlay;
-    piston_.setLimits(JointLimits{here - kPlay, here + playDown});
+    piston_.setLimits(JointLimits{here - playBack, here + playDown});
   };
   const Vec2 centre = commonLevel().cellToXY(cell);
   moveXY({.obj = *this, .x = centre.x, .y = centre.y, .dur = kSettleTime, .func = hold});
