@@ -2,6 +2,7 @@
 
 #include "puzzles/explore/explorer.h"
 #include "puzzles/model/routes.h"
+#include "puzzles/model/world.h"
 #include "puzzles/report/report.h"
 
 namespace wz::puzzles {
@@ -51,6 +52,40 @@ TEST(PuzzleModel, TellsWhatAPuzzleCanDoWithout) {
 
   EXPECT_EQ(report("@......KG\n###..####\n#########").moves, 0);
   EXPECT_THAT(report("...@...K.\n#.#######\n#G#######").leaks, ElementsAre("5,9"));
+}
+
+// The game is the judge: a flat rack slides out from under a character that has been dragged, which rolls, and it
+// carries one only after a reset, before its first drag.
+TEST(PuzzleModel, LetsAFlatRackSlideUnderTheCharacter) {
+  const struct {
+    const char* row;  // above the rack, whose first cell the gear takes it off
+    int dragTo;       // 0: not at all
+    Spot ends;
+    Event event;
+    bool delicate;
+  } cases[] = {
+      {"@.....K.G", 2, spotAt(5, 2), Event::rackDrops, false},
+      {"@.....K.G", 3, spotAt(4, 3), Event::rideAcross, false},
+      {".@....K.G", 0, spotAt(5, 2), Event::rackDrops, true},
+      {".C@...K.G", 0, spotAt(4, 3), Event::jam, true},
+  };
+  for (const auto& [row, dragTo, ends, event, delicate] : cases) {
+    const std::string rows =
+        std::string(".........\n.........\n.........\n") + row + "\n#Hh.#####\n##R..O###\n#########";
+    const Board board = Board::of(buildTable("puzzle\n" + rows).levels.front());
+    const Rules rules(board);
+    Traces traces;
+    World world = World::atStart(rules, traces);
+    for (int column = 1; column < dragTo; ++column) world.drag(kCharacter, Dir::right);
+    World seated(rules, world.state(), traces);
+    const int gear = static_cast<int>(board.pieces.size()) - 1;
+    for (int i = 0; i < 3; ++i) seated.drag(gear, Dir::left);
+    seated.finish();
+
+    EXPECT_EQ(seated.state().pieces[kCharacter], ends) << row << " dragged to " << dragTo;
+    EXPECT_TRUE(seated.events() & flag(event)) << describe(seated.events());
+    EXPECT_EQ((seated.events() & kDelicateEvents) != 0, delicate) << describe(seated.events());
+  }
 }
 
 TEST(Routes, LeadPastEverySweetAndNameWhatStrandsAPlayer) {

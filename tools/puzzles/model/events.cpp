@@ -11,7 +11,7 @@ constexpr std::array kNames = std::to_array<std::string_view>(
      "overGear",      "pieceOnPiece", "overAxle",   "stack",      "bridgeBreaks", "breaksOwnWay", "lever",
      "reverse",       "hatchDrops",   "overHatch",  "lull",       "banish",       "passGhost",    "shatter",
      "liftCharacter", "liftPiece",    "underFlier", "push",       "carry",        "perch",        "onCharacter",
-     "jam",           "hatchShoves",  "duck",       "faintLight", "haste"});
+     "jam",           "hatchShoves",  "duck",       "faintLight", "haste",        "firstRide"});
 static_assert(kNames.size() == kNumEvents);
 
 }  // namespace

@@ -17,7 +17,7 @@ enum class Event {
   rackMoves,
   rideUp,  // the character rides a rack
   rideDown,
-  rideAcross,
+  rideAcross,    // ...stands still while a flat rack moves under it, on the cell that the rack keeps
   freight,       // another piece rides a rack
   rackShoves,    // a rack pushes a piece along
   rackDrops,     // a rack slides out from under a piece
@@ -52,8 +52,10 @@ enum class Event {
   duck,         // the character passes just under a plank or a hatch
   faintLight,   // barely enough rays reach the ghost
   haste,        // a second move within one flight
+  firstRide,    // a flat rack moves under the character before its first drag: it rides along after a reset, but
+                // not when it has rolled in from the level before
 };
-inline constexpr int kNumEvents = static_cast<int>(Event::haste) + 1;
+inline constexpr int kNumEvents = static_cast<int>(Event::firstRide) + 1;
 
 using Events = std::uint64_t;
 

@@ -143,14 +143,29 @@ bool World::slideRack(int rack, Dir dir) {
     if (seats == 0) continue;
     Spot seat = static_cast<Spot>(std::countr_zero(seats));
     for (auto rider = pieceAt(seat); rider && !state_.floats(*rider); rider = pieceAt(seat = above(seat))) {
-      if (has(occupied_, beside(seat, dir)) || !shove(*rider, dir, Mover::rack)) {
-        if (seats != frontSeat) note(Event::rackDrops);
+      if (*rider == kCharacter && dir != Dir::down) {
+        keepCharacterStill(seat, dir, seats == frontSeat);
         break;
       }
-      note(*rider != kCharacter ? Event::freight : dir == Dir::down ? Event::rideDown : Event::rideAcross);
+      if (has(occupied_, beside(seat, dir)) || !shove(*rider, dir, Mover::rack)) {
+        if (seats != frontSeat) note(Event::rackDrops);
+        // Carried into a character that the rack does not carry, it may push it along or be held back.
+        if (has(deck, beside(seat, dir)) && pieceAt(beside(seat, dir)) == kCharacter) note(Event::jam);
+        break;
+      }
+      note(*rider != kCharacter ? Event::freight : Event::rideDown);
     }
   }
   return true;
+}
+
+// The character rolls, so a flat rack slides along under it without taking it, and whatever is on top of it stays
+// too. Only a character that has not been dragged since the puzzle began is carried, and then only after a reset.
+void World::keepCharacterStill(Spot seat, Dir dir, bool staysAboard) {
+  note(staysAboard ? Event::rideAcross : Event::rackDrops);
+  const Spot ahead = beside(seat, dir);
+  const bool couldBeTaken = ahead != kNowhere && !has(wallsFor(kCharacter) | occupied_, ahead);
+  if (!state_.characterDragged && couldBeTaken) note(Event::firstRide);
 }
 
 void World::pullLever() {

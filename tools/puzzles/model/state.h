@@ -19,8 +19,9 @@ struct State {
   std::uint8_t won : 1 = 0;
   std::uint8_t leverFlipped : 1 = 0;
   std::uint8_t ghostGone : 1 = 0;
-  std::uint8_t flightHalfOver : 2 = 0;
-  std::uint8_t floating = 0;  // a bit for each piece that a fume holds up
+  std::uint8_t flightHalfOver : 1 = 0;
+  std::uint8_t characterDragged : 1 = 0;  // in this puzzle, since its start; a flat rack no longer carries it
+  std::uint8_t floating = 0;              // a bit for each piece that a fume holds up
 
   bool inPlay(int piece) const { return (outOfPlay >> piece & 1) == 0; }
   bool floats(int piece) const { return (floating >> piece & 1) != 0; }

@@ -65,6 +65,7 @@ World::Step World::drag(int piece, Dir dir) {
   const Spot from = state_.pieces[piece];
   const State before = state_;
   if (!shove(piece, dir, Mover::finger)) return Step::blocked;
+  if (piece == kCharacter) state_.characterDragged = 1;
   settle();
   const bool held = state_.pieces[piece] == beside(from, dir) && state_.outOfPlay == before.outOfPlay &&
                     state_.floating == before.floating && !state_.won && !lost_;

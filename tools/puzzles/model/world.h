@@ -97,6 +97,7 @@ class World {
   bool spread(Drive& drive, int axle, int sense) const;
   bool turn(const Drive& drive);
   bool slideRack(int rack, Dir dir);
+  void keepCharacterStill(Spot seat, Dir dir, bool staysAboard);
 
   // creatures.cpp
   bool lullCrocs();
