@@ -71,12 +71,15 @@ TEST(ChapterRules, ApplyOnlyToTheirOwnChapterLevelAndDifficulty) {
 }
 
 TEST(ChapterRules, TrapWhenAPieceLiesBesideTheCharacterAndTheAxleIsStillFree) {
-  for (const bool gearIsOn : {false, true}) {
-    TestGame game(asLevel(2, 43, Difficulty::hard,
-                          {".@.C.....", "########.", "+........", ".........", "+.......G", "#########"}));
-    game.block(nail, 1).isTaken = gearIsOn;
-    game.dragToColumn(game.character(), 3, 1000ms);
-    EXPECT_EQ(game.level().getTrapped(), !gearIsOn);
+  for (const char* top : {".@.C.....", ".@.O....."}) {
+    for (const bool gearIsOn : {false, true}) {
+      SCOPED_TRACE(testing::Message() << top << (gearIsOn ? ", the axle taken" : ""));
+      TestGame game(
+          asLevel(2, 43, Difficulty::hard, {top, "########.", "+........", ".........", "+.......G", "#########"}));
+      game.block(nail, 1).isTaken = gearIsOn;
+      game.dragToColumn(game.character(), 3, 1000ms);
+      EXPECT_EQ(game.level().getTrapped(), !gearIsOn);
+    }
   }
 }
 

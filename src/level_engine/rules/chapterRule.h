@@ -12,10 +12,11 @@
 // The vocabulary in which single puzzles get rules of their own. Speeds are content units a second, downward positive.
 namespace wz::rule {
 
-// A block of that name lies in the region.
+// A block of that name, or of the other one, lies in the region.
 struct In {
   BlockName name;
   Region region;
+  std::optional<BlockName> orName{};
 };
 
 struct NotIn {

@@ -31,8 +31,7 @@ std::vector<ChapterRule> allRules() {
   return {
     {2, 32, hard, 5, Steer{chest, column(8, {1, 4}), 0}},
     {2, 32, hard, 5, Steer{.name = chest, .region = column(8, {1, 4}), .vx = -50, .fallingFasterThan = 800, .fromRow = 3}},
-    {2, 43, hard, 5, Trap{}, {AxleFree{1}, In{character, row(2, {3, 4})}, In{chest, row(2, {3, 4})}}},
-    {2, 43, hard, 5, Trap{}, {AxleFree{1}, In{character, row(2, {3, 4})}, In{gear, row(2, {3, 4})}}},
+    {2, 43, hard, 5, Trap{}, {AxleFree{1}, In{character, row(2, {3, 4})}, In{chest, row(2, {3, 4}), gear}}},
     {2, 43, hard, 5, Trap{}, {AxleFree{2}, In{character, row(4, {6, 7})}, In{chest, row(4, {6, 7})}}},
 
     {3,  7, easy, 45, Trap{}, {In{character, {5, 3}}, Beside{harp, Relation::above}}},

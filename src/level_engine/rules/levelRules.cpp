@@ -19,7 +19,10 @@ struct ConditionTest {
   const CommonLevel& level;
   const LevelCharacter& character;
 
-  bool operator()(const rule::In& in) const { return level.isBlockAtRegion(in.name, {.region = in.region}); }
+  bool operator()(const rule::In& in) const {
+    return level.isBlockAtRegion(in.name, {.region = in.region}) ||
+           (in.orName && level.isBlockAtRegion(*in.orName, {.region = in.region}));
+  }
   bool operator()(const rule::NotIn& in) const { return !level.isBlockAtRegion(in.name, {.region = in.region}); }
   bool operator()(const rule::Beside& at) const { return level.isBlockPosRelToChar(at.name, at.dir1, at.dir2); }
   bool operator()(rule::NoKey) const { return !character.hasKey; }
