@@ -44,7 +44,8 @@ Player::Player(Session& session, std::optional<std::uint64_t> sloppySeed)
       chain_(chainOf(session)),
       routes_(chain_, commonLevel().activeChapterNum),
       hand_(session.runtime(), [this] { watch(); }),
-      finger_(hand_, scene_->game(), sloppySeed) {}
+      finger_(hand_, scene_->game(), sloppySeed),
+      sloppy_(sloppySeed.has_value()) {}
 
 CommonLevel& Player::commonLevel() const { return scene_->game().commonLevel(); }
 LevelCharacter& Player::character() const { return scene_->game().charGr(); }
@@ -118,7 +119,8 @@ void Player::proveRulesAndSolve() {
     if (std::holds_alternative<rule::Trap>(effect) && trapped[i] == 0) {
       fail(fmt::format("the level's rule {}, a trap, is never provoked by a trap line", i + 1));
     }
-    if (std::holds_alternative<rule::Steer>(effect) && after[i] == before[i]) {
+    // A sloppy fall may slip between two of the rule's looks; the neat one shows that the rule has a fall to steer.
+    if (std::holds_alternative<rule::Steer>(effect) && after[i] == before[i] && !sloppy_) {
       fail(fmt::format("the level's rule {}, a steer, meets no fall of the solution", i + 1));
     }
   }

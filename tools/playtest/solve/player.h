@@ -65,6 +65,7 @@ class Player {
   puzzles::Routes routes_;
   Hand hand_;
   Finger finger_;
+  bool sloppy_;
   int levelNum_ = 0;   // being played
   std::string doing_;  // for a failure's message
   bool resetting_ = false;
