@@ -86,9 +86,14 @@ void CameraRig::holdCageOnLift(std::optional<float> shiftX) {
 }
 
 void CameraRig::keepCageOnCharacter() {
+  // Carried with its body off, as by a potion's fume, the character cannot press on the walls, and this is how the
+  // cage comes along; the body may be back in the tick in which the carry ends. Only a character that has got through
+  // a wall is lost.
+  const bool pressesOnWalls = character_.body()->isActive() && hadBody_;
+  hadBody_ = character_.body()->isActive();
   if (const float gap = cage_.x() - character_.x(); std::abs(gap) > kMaxDistFromChar) {
     forceCage(character_.x() + std::copysign(kCorrectedDist, gap));
-    mOut(cage_, "WARNING: Camera cage got out of range. We adjusted it!");
+    if (pressesOnWalls) mOut(cage_, "WARNING: Camera cage got out of range. We adjusted it!");
   }
   cage_.setPosition(onLiftX_.value_or(cage_.x()), character_.y());
 }

@@ -39,6 +39,7 @@ std::optional<Cell> findCharacterCell(GameContext& game) {
   if (inside == character.position()) return cell;
   game.runtime().log().debug("Character escaped but we corrected its position!");
   character.setPosition(inside);
+  game.scene().forceCagePosition();
   forceStopTouch(character, {.callTouchEnd = true});
   character.stopBody();
   return level.XYToCell(inside);

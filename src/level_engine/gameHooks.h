@@ -52,7 +52,7 @@ class SceneHooks {
   virtual void setAllowDragon() = 0;
 
   virtual void updateCamera(const CameraUpdate& update) = 0;
-  // The character was put on a cell: the camera's cage goes with it.
+  // The character was put on a cell, or back into the level that it escaped: the camera's cage goes with it.
   virtual void forceCagePosition() = 0;
   // Holds the cage for a lift ride, shifted by as much as the character slides to board. Absent lets it go.
   virtual void holdCageOnLift(std::optional<float> shiftX) = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "journeys/shortChapter.h"
+#include "runtime/physics/body.h"
 
 namespace wz {
 namespace {
@@ -153,6 +154,66 @@ TEST(Camera, FollowsALift) {
   EXPECT_EQ(play.level().activeLevelNum, kGallery);
   EXPECT_GT(play.camera().y, cameraBefore + 6 * kCellSize);
   EXPECT_THAT(play.errors(), IsEmpty());
+}
+
+// A potion on a shelf above a gap, and a floor for it to break on.
+constexpr const char* kFumeChain = R"(
+1 puzzle
+.........
+.........
+#.P......
+###.#####
+@...K...G
+#########
+#########
+
+2 runner right
+.........
+T.......T
+#########
+........#
+@.......#
+######.##
+######.##
+
+3 runner bottom
+######@##
+#.......#
+#.......#
+#.......#
+#.......#
+E.......E
+#########
+indoors
+)";
+
+// The cage moves only when the character presses on its walls. Where the game itself moves the character, the
+// camera must not report it as lost.
+TEST(Camera, DoesNotLoseACharacterThatTheGameMoves) {
+  {
+    SCOPED_TRACE("carried by a potion's fume");
+    ShortChapter play({.game = GameStart{.chain = kFumeChain}});
+    const Vec2 bottle = play.level().findBlock(BlockName::potion)->localToContent();
+    play.hand().drag(bottle, bottle + Vec2{kCellSize, 0}, 500ms);
+    play.hand().wait(3000ms);
+    // Rolled slowly into the waiting fume, it is lifted and glides to the middle of the cell with its body off.
+    const Vec2 from = play.character().localToContent();
+    play.hand().press(from);
+    play.hand().slide(from, from + Vec2{3 * kCellSize, 0}, 3000ms);
+    EXPECT_FALSE(play.character().body()->isActive());
+    play.hand().lift({});
+    play.hand().wait(2000ms);
+    EXPECT_THAT(play.errors(), IsEmpty());
+  }
+  {
+    SCOPED_TRACE("squeezed out of the level, and put back at its edge");
+    ShortChapter play;
+    const float far = play.level().table(kEntrance).startPoint.x - 2 * kCellSize;
+    play.character().setPosition(far, play.character().y());
+    play.hand().wait(1000ms);
+    EXPECT_EQ(play.character().cell.column, 1);
+    EXPECT_THAT(play.errors(), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -112,11 +112,10 @@ class Rampage {
     }
   }
 
-  // A piece that leaves its level is ordinary play, and so is a character that outruns its camera for a moment.
+  // A piece that leaves its level is ordinary play.
   static void checkLog(const Session& session) {
     for (const std::string& line : session.errors()) {
-      const bool isOrdinary = line.starts_with("ERROR in checkMovable") || line.starts_with("WARNING: Camera cage");
-      if (!isOrdinary) throw PlayFailure("the log says " + line);
+      if (!line.starts_with("ERROR in checkMovable")) throw PlayFailure("the log says " + line);
     }
   }
 

@@ -27,9 +27,7 @@ std::optional<std::string> runTrial(const TrialDef& def) {
     session.shot(def.failureShot);
     return fmt::format("{}, see {}", failure.what(), def.failureShot);
   }
-  std::vector<std::string> errors = session.errors();
-  // Any fast drag can outrun the camera, which says so and catches up.
-  std::erase_if(errors, [](const std::string& line) { return line.starts_with("WARNING: Camera cage"); });
+  const std::vector<std::string> errors = session.errors();
   return errors.empty() ? std::nullopt : std::optional("the log says " + errors.front());
 }
 
