@@ -20,8 +20,7 @@ TEST_P(ShippedSolutions, WorkFromAResumeAndAfterAReset) {
   const auto [chapter, difficulty] = GetParam();
   const int puzzles = Session(startingAt(1)).app().levels().getTotalPuzzles(difficulty, chapter);
   for (int puzzle = 1; puzzle <= puzzles; ++puzzle) {
-    // Until every chain proves its rules (`./dev playtest solve` does).
-    EXPECT_EQ(runTrial({.session = startingAt(puzzle), .trial = Trial::resume, .proveRules = false}), std::nullopt);
+    EXPECT_EQ(runTrial({startingAt(puzzle), Trial::resume}), std::nullopt);
     EXPECT_EQ(runTrial({startingAt(puzzle), Trial::afterReset}), std::nullopt);
   }
 }

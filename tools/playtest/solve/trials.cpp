@@ -11,7 +11,7 @@ void play(Session& session, const TrialDef& def) {
   Player player(session, def.sloppy ? std::optional(def.session.seed) : std::nullopt);
   if (def.trial == Trial::wholeChain) return player.playChapter();
   player.runToPuzzle();
-  if (def.trial == Trial::resume && def.proveRules) return player.proveRulesAndSolve();
+  if (def.trial == Trial::resume) return player.proveRulesAndSolve();
   if (def.trial == Trial::afterReset) player.playHalfAndReset();
   player.solvePuzzle();
 }

@@ -18,7 +18,6 @@ struct TrialDef {
   Trial trial;
   bool sloppy = false;        // varied by the session's seed
   std::string failureShot{};  // where a failure leaves its screenshot; empty for none
-  bool proveRules = true;     // on a resume: play the ways of losing first, and hold the level to its own rules
 };
 
 // Plays in a session of its own. Answers what went wrong, an error line in the log included.
