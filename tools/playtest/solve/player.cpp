@@ -114,13 +114,14 @@ void Player::proveRulesAndSolve() {
   doing_ = "checking the rules";
   const GameContext& game = scene_->game();
   const auto rules = rule::rulesOfLevel(game.commonLevel().activeChapterNum, levelNum_, game.diffMode());
-  for (std::size_t i = 0; i < rules.size(); ++i) {
+  // Sloppy play may lose another way, or a fall may slip between two of the rule's looks: the neat play shows that each
+  // rule has a loss to catch or a fall to steer.
+  for (std::size_t i = 0; !sloppy_ && i < rules.size(); ++i) {
     const rule::Effect& effect = rules[i]->effect;
     if (std::holds_alternative<rule::Trap>(effect) && trapped[i] == 0) {
       fail(fmt::format("the level's rule {}, a trap, is never provoked by a trap line", i + 1));
     }
-    // A sloppy fall may slip between two of the rule's looks; the neat one shows that the rule has a fall to steer.
-    if (std::holds_alternative<rule::Steer>(effect) && after[i] == before[i] && !sloppy_) {
+    if (std::holds_alternative<rule::Steer>(effect) && after[i] == before[i]) {
       fail(fmt::format("the level's rule {}, a steer, meets no fall of the solution", i + 1));
     }
   }
