@@ -182,16 +182,19 @@ void LevelReader::readTrack(Words words) {
 
 void LevelReader::readRacksCanActivateGears(Words) { level_.racksCanActivateGears = true; }
 
-void LevelReader::readSolution(Words words) {
-  level_.solution.push_back({line_, std::string(words[1].data(), words.back().data() + words.back().size())});
+// The words as they stand in the line, with the spaces between them.
+std::string LevelReader::textOf(Words words) {
+  return {words.front().data(), words.back().data() + words.back().size()};
 }
+
+void LevelReader::readSolution(Words words) { level_.solution.push_back({line_, textOf(words.subspan(1))}); }
 
 void LevelReader::readTrap(Words words) {
   std::vector<SolutionLine> moves;
   for (auto move = words.begin() + 1; move != words.end();) {
     const auto end = std::find(move, words.end(), ";");
     if (move == end) return fault("a move is missing between two \";\"");
-    moves.push_back({line_, std::string(move->data(), (end - 1)->data() + (end - 1)->size())});
+    moves.push_back({line_, textOf({move, end})});
     move = end == words.end() ? end : end + 1;
   }
   if (level_.isRunner) return fault("a runner level has nothing to lose");

@@ -52,6 +52,7 @@ class LevelReader {
   void readRacksCanActivateGears(Words words);
   void readSolution(Words words);
   void readTrap(Words words);
+  static std::string textOf(Words words);
 
   void readPicture(std::span<const TextLine> lines);
   void measurePicture(std::span<const TextLine* const> rows);

@@ -112,8 +112,7 @@ void Player::proveRulesAndSolve() {
   for (const SolutionLine& move : level().solution) playMove(move);
   const std::vector<int> after = timesRulesMet();
   doing_ = "checking the rules";
-  const GameContext& game = scene_->game();
-  const auto rules = rule::rulesOfLevel(game.commonLevel().activeChapterNum, levelNum_, game.diffMode());
+  const auto rules = ownRules();
   // Sloppy play may lose another way, or a fall may slip between two of the rule's looks: the neat play shows that each
   // rule has a loss to catch or a fall to steer.
   for (std::size_t i = 0; !sloppy_ && i < rules.size(); ++i) {
@@ -139,12 +138,15 @@ void Player::provokeTrap(std::span<const SolutionLine> moves) {
   losing_ = false;
 }
 
-std::vector<int> Player::timesRulesMet() const {
+std::vector<const rule::ChapterRule*> Player::ownRules() const {
   const GameContext& game = scene_->game();
+  return rule::rulesOfLevel(game.commonLevel().activeChapterNum, levelNum_, game.diffMode());
+}
+
+std::vector<int> Player::timesRulesMet() const {
   std::vector<int> times;
-  for (const rule::ChapterRule* chapterRule :
-       rule::rulesOfLevel(game.commonLevel().activeChapterNum, levelNum_, game.diffMode())) {
-    times.push_back(game.activeLevel().rules().timesMet(*chapterRule));
+  for (const rule::ChapterRule* chapterRule : ownRules()) {
+    times.push_back(scene_->game().activeLevel().rules().timesMet(*chapterRule));
   }
   return times;
 }

@@ -13,6 +13,10 @@ class GameScene;
 class LevelCharacter;
 class Words;
 
+namespace rule {
+struct ChapterRule;
+}
+
 // Says in which level and at which move the play went wrong.
 class PlayFailure : public std::runtime_error {
  public:
@@ -49,7 +53,8 @@ class Player {
   void watch();
 
   void provokeTrap(std::span<const SolutionLine> moves);
-  std::vector<int> timesRulesMet() const;  // of the level's own rules, in order
+  std::vector<const rule::ChapterRule*> ownRules() const;  // the level's, in order
+  std::vector<int> timesRulesMet() const;                  // by each of its own rules
   void playMove(const SolutionLine& move);
   void playDrag(Words& words);
   void playWait(const std::string& what);
