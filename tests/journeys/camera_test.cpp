@@ -156,8 +156,8 @@ TEST(Camera, FollowsALift) {
   EXPECT_THAT(play.errors(), IsEmpty());
 }
 
-// A potion on a shelf above a gap, and a floor for it to break on.
-constexpr const char* kFumeChain = R"(
+// A potion on a shelf above a gap, and a floor for it to break on; then the way out.
+const std::string kFumeChain = R"(
 1 puzzle
 .........
 .........
@@ -166,26 +166,7 @@ constexpr const char* kFumeChain = R"(
 @...K...G
 #########
 #########
-
-2 runner right
-.........
-T.......T
-#########
-........#
-@.......#
-######.##
-######.##
-
-3 runner bottom
-######@##
-#.......#
-#.......#
-#.......#
-#.......#
-E.......E
-#########
-indoors
-)";
+)" + std::string(kWayToTheChamber);
 
 // The cage moves only when the character presses on its walls. Where the game itself moves the character, the
 // camera must not report it as lost.

@@ -61,32 +61,13 @@ legend ^ lift:7
 ..@...K.G
 #.#######
 #########
-
-7 runner right
-.........
-T.......T
-#########
-........#
-@.......#
-######.##
-######.##
-
-8 runner bottom
-######@##
-#.......#
-#.......#
-#.......#
-#.......#
-E.......E
-#########
-indoors
 )";
 
 constexpr int kMostDrags = 60;
 
 SessionDef withShortChain(SessionDef def, const std::string& chamberLines) {
   def.game = def.game.value_or(GameStart{});
-  if (!def.game->chain) def.game->chain = kChain + chamberLines;
+  if (!def.game->chain) def.game->chain = kChain + std::string(kWayToTheChamber) + chamberLines;
   return def;
 }
 

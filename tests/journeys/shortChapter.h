@@ -2,12 +2,35 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/gameScene.h"
 #include "level_engine/levelCharacter.h"
 #include "playtest/session.h"
 
 namespace wz {
+
+// How the short chapter ends, and any chain may: a corridor to the right, and the chamber below it.
+inline constexpr std::string_view kWayToTheChamber = R"(
+runner right
+.........
+T.......T
+#########
+........#
+@.......#
+######.##
+######.##
+
+runner bottom
+######@##
+#.......#
+#.......#
+#.......#
+#.......#
+E.......E
+#########
+indoors
+)";
 
 // The levels of the short chapter, which has one of everything that the game scene deals with.
 enum ShortChapterLevel { kEntrance = 1, kCorridor, kKeyPuzzle, kLiftShaft, kGallery, kPitPuzzle, kDrop, kChamber };
