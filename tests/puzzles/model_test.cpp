@@ -88,6 +88,27 @@ TEST(PuzzleModel, LetsAFlatRackSlideUnderTheCharacter) {
   }
 }
 
+// As in the game, a harp that stands beside the crocodile from the start plays nothing: it has to be brought.
+TEST(PuzzleModel, LetsOnlyAHarpThatIsBroughtPlayTheCrocodileToSleep) {
+  const Board board = Board::of(buildTable("puzzle\n.........\n.........\n.........\n.........\n@..U....G\n"
+                                           "####Z####\n#########")
+                                    .levels.front());
+  const Rules rules(board);
+  Traces traces;
+  const World start = World::atStart(rules, traces);
+  EXPECT_EQ(start.state().sleepingCrocs, 0);
+
+  World away(rules, start.state(), traces);
+  away.drag(1, Dir::left);
+  away.finish();
+  EXPECT_EQ(away.state().sleepingCrocs, 0);
+  World back(rules, away.state(), traces);
+  back.drag(1, Dir::right);
+  back.finish();
+  EXPECT_EQ(back.state().sleepingCrocs, 1);
+  EXPECT_TRUE(back.events() & flag(Event::lull));
+}
+
 TEST(Routes, LeadPastEverySweetAndNameWhatStrandsAPlayer) {
   const std::string onward = "\nrunner right\n....\n....\n@...\n####";
   const ChapterTable sound = buildTable("runner\n*.@...#\n####..#\n###....\n#######" + onward);

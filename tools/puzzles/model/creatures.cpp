@@ -10,12 +10,15 @@ constexpr int kRaysToBeSure = 12;
 
 }  // namespace
 
+// A crocodile hears a harp that comes to the cell beside the one above it; one that stands there from the start, or
+// after a reset, stays silent until it has been taken away and brought back.
 bool World::lullCrocs() {
-  if ((neighbours(barriers_) & occupied_) == 0) return false;
+  if ((neighbours(barriers_) & occupied_ & harpsArrived_) == 0) return false;
   for (int i = 0; i < std::ssize(board().crocs); ++i) {
     const Spot barrier = above(board().crocs[i]);
     if (!has(barriers_, barrier)) continue;
     for (const Dir dir : {Dir::left, Dir::right}) {
+      if (!has(harpsArrived_, beside(barrier, dir))) continue;
       const auto piece = pieceAt(beside(barrier, dir));
       if (!piece || kindOf(*piece) != PieceKind::harp) continue;
       state_.sleepingCrocs |= 1 << i;

@@ -101,6 +101,7 @@ void World::carryRider(Spot from, Dir dir, Mover mover) {
 }
 
 void World::place(int piece, Spot spot) {
+  if (kindOf(piece) == PieceKind::harp && spot != state_.pieces[piece]) harpsArrived_ |= only(spot);
   occupied_ = (occupied_ & ~only(state_.pieces[piece])) | only(spot);
   state_.pieces[piece] = spot;
   traces_->visited[static_cast<int>(kindOf(piece))] |= only(spot);

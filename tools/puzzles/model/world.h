@@ -108,6 +108,7 @@ class World {
   State state_;
   Events events_ = 0;
   bool lost_ = false;
+  Spots harpsArrived_ = 0;  // the cells that a harp has entered in this move: a harp that stands still plays nothing
 
   // All of these follow from the state.
   Spots occupied_ = 0;  // by pieces in play
