@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "puzzles/explore/explorer.h"
+#include "puzzles/model/analysis.h"
 #include "puzzles/model/routes.h"
 #include "puzzles/model/world.h"
 #include "puzzles/report/report.h"
@@ -85,6 +86,32 @@ TEST(PuzzleModel, LetsAFlatRackSlideUnderTheCharacter) {
     EXPECT_EQ(seated.state().pieces[kCharacter], ends) << row << " dragged to " << dragTo;
     EXPECT_TRUE(seated.events() & flag(event)) << describe(seated.events());
     EXPECT_EQ((seated.events() & kDelicateEvents) != 0, delicate) << describe(seated.events());
+  }
+}
+
+// A flat rack runs a little higher than the leaf of a closed hatch: what stands over both rides along, and what stands
+// on the leaf alone is caught by the arriving rack, which the model leaves to luck.
+TEST(PuzzleModel, CarriesACrateOverAClosedHatchOnAFlatRack) {
+  const struct {
+    const char* rows;  // the gear drops onto the axle under the rack, which runs two cells to the right
+    Spot crateEnds;
+    bool delicate;
+  } cases[] = {
+      {"@..C.....\n##Hh]..##", spotAt(4, 6), false},
+      {"@..C.....\n##Hh...##", spotAt(4, 6), false},
+      {"@....C...\n##Hh.]###", spotAt(4, 6), true},
+  };
+  for (const auto& [rows, crateEnds, delicate] : cases) {
+    const std::string text = std::string("puzzle\n.........\n.........\n.........\n") + rows + "\n###R.O###\n#########";
+    const Board board = Board::of(buildTable(text).levels.front());
+    const Rules rules(board);
+    Traces traces;
+    World world = World::atStart(rules, traces);
+    for (int i = 0; i < 2; ++i) world.drag(2, Dir::left);
+    world.finish();
+
+    EXPECT_EQ(world.state().pieces[1], crateEnds) << rows << ": " << writeSpot(world.state().pieces[1]);
+    EXPECT_EQ((world.events() & kDelicateEvents) != 0, delicate) << rows << ": " << describe(world.events());
   }
 }
 

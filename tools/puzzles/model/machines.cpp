@@ -132,23 +132,31 @@ bool World::slideRack(int rack, Dir dir) {
     return false;
   }
   if (ahead) note(dir != Dir::up ? Event::rackShoves : *ahead == kCharacter ? Event::rideUp : Event::freight);
+  // A flat rack runs a little higher than the leaf of a closed hatch: it catches what stands on the leaf, and then
+  // carries it. A rack that goes down leaves it on the leaf.
+  const bool flat = !board().racks[rack].vertical;
+  const Spots leaves = ledges_ & ~board().planks;
+  if (flat && has(leaves, front) && pieceAt(above(front))) note(Event::jam);
   state_.racks[rack] = beside(state_.racks[rack], dir);
   survey();
   if (dir == Dir::up) return true;
 
   // The front rider first, to make room for the one behind.
-  const Spots deck = shifted(from & ~shifted(from, Dir::down) & ~ledges_, Dir::up);
+  const Spots floors = flat ? ledges_ & board().planks : ledges_;
+  const Spots deck = shifted(from & ~shifted(from, Dir::down) & ~floors, Dir::up);
   const Spots frontSeat = deck & shifted(to, Dir::up);
   for (const Spots seats : {frontSeat, deck & ~frontSeat}) {
     if (seats == 0) continue;
     Spot seat = static_cast<Spot>(std::countr_zero(seats));
     for (auto rider = pieceAt(seat); rider && !state_.floats(*rider); rider = pieceAt(seat = above(seat))) {
+      const bool overLeaf = has(leaves, below(seat));
       if (*rider == kCharacter && dir != Dir::down) {
-        keepCharacterStill(seat, dir, seats == frontSeat);
+        // Over a leaf it keeps its footing, whatever the rack does.
+        if (!overLeaf) keepCharacterStill(seat, dir, seats == frontSeat);
         break;
       }
       if (has(occupied_, beside(seat, dir)) || !shove(*rider, dir, Mover::rack)) {
-        if (seats != frontSeat) note(Event::rackDrops);
+        if (seats != frontSeat && !overLeaf) note(Event::rackDrops);
         // Carried into a character that the rack does not carry, it may push it along or be held back.
         if (has(deck, beside(seat, dir)) && pieceAt(beside(seat, dir)) == kCharacter) note(Event::jam);
         break;
