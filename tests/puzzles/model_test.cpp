@@ -89,6 +89,44 @@ TEST(PuzzleModel, LetsAFlatRackSlideUnderTheCharacter) {
   }
 }
 
+// The game is the judge: a mirror cart in a pit one cell wide, over earth or a sleeping crocodile, is a floor that a
+// child can cross or stand on. On open ground its tilted plate is no footing.
+TEST(PuzzleModel, CountsAMirrorThatFillsAPitAsAFloor) {
+  const struct {
+    const char* rows;
+    std::vector<std::string> solution;
+  } cases[] = {
+      {"@.M...K.G\n####.####\n#########", {"drag mirror 5,3 to 5", "drag character to 9"}},
+      {"@........\n###......\n..M...K.G\n###.#####\n#########",
+       {"drag mirror 5,3 to 4", "drag character to 4", "drag character to 9"}},
+  };
+  for (const auto& [rows, solution] : cases) {
+    const PuzzleReport puzzle = report(rows);
+    EXPECT_EQ(puzzle.solution, solution) << rows;
+    EXPECT_TRUE(puzzle.events & flag(Event::overMirror)) << rows << ": " << describe(puzzle.events);
+    EXPECT_EQ(puzzle.events & kDelicateEvents, 0) << rows << ": " << describe(puzzle.events);
+  }
+
+  const auto footing = [](const char* rows, int mirrorTo, bool crocSleeps) {
+    const Board board =
+        Board::of(buildTable(std::string("puzzle\n.........\n.........\n.........\n") + rows).levels.front());
+    const Rules rules(board);
+    Traces traces;
+    const World start = World::atStart(rules, traces);
+    State state = start.state();
+    state.sleepingCrocs = crocSleeps;
+    World world(rules, state, traces);
+    for (int column = 3; column < mirrorTo; ++column) world.drag(1, Dir::right);
+    while (world.drag(kCharacter, Dir::right) == World::Step::moved) continue;
+    return start.events() | world.events();
+  };
+  const Events overCroc = footing(".........\n@.M......\n####.####\n####Z####", 5, true);
+  EXPECT_TRUE(overCroc & flag(Event::overMirror)) << describe(overCroc);
+  EXPECT_FALSE(overCroc & flag(Event::perch)) << describe(overCroc);
+  const Events onOpenGround = footing("..@......\n.........\n..M......\n#########", 0, false);
+  EXPECT_TRUE(onOpenGround & flag(Event::perch)) << describe(onOpenGround);
+}
+
 // A flat rack runs a little higher than the leaf of a closed hatch: what stands over both rides along, and what stands
 // on the leaf alone is caught by the arriving rack, which the model leaves to luck.
 TEST(PuzzleModel, CarriesACrateOverAClosedHatchOnAFlatRack) {

@@ -6,12 +6,12 @@ namespace wz::puzzles {
 namespace {
 
 constexpr std::array kNames = std::to_array<std::string_view>(
-    {"key",           "seat",         "dropOnAxle", "train",      "rackMoves",    "rideUp",       "rideDown",
-     "rideAcross",    "freight",      "rackShoves", "rackDrops",  "overRack",     "pieceOnRack",  "overChest",
-     "overGear",      "pieceOnPiece", "overAxle",   "stack",      "bridgeBreaks", "breaksOwnWay", "lever",
-     "reverse",       "hatchDrops",   "overHatch",  "lull",       "banish",       "passGhost",    "shatter",
-     "liftCharacter", "liftPiece",    "underFlier", "push",       "carry",        "perch",        "onCharacter",
-     "jam",           "hatchShoves",  "duck",       "faintLight", "haste",        "firstRide"});
+    {"key",         "seat",          "dropOnAxle",   "train",      "rackMoves",  "rideUp",       "rideDown",
+     "rideAcross",  "freight",       "rackShoves",   "rackDrops",  "overRack",   "pieceOnRack",  "overChest",
+     "overGear",    "overMirror",    "pieceOnPiece", "overAxle",   "stack",      "bridgeBreaks", "breaksOwnWay",
+     "lever",       "reverse",       "hatchDrops",   "overHatch",  "lull",       "banish",       "passGhost",
+     "shatter",     "liftCharacter", "liftPiece",    "underFlier", "push",       "carry",        "perch",
+     "onCharacter", "jam",           "hatchShoves",  "duck",       "faintLight", "haste",        "firstRide"});
 static_assert(kNames.size() == kNumEvents);
 
 }  // namespace

@@ -25,7 +25,8 @@ enum class Event {
   pieceOnRack,   // another piece does
   overChest,     // the character crosses a crate
   overGear,      // ...a loose gear
-  pieceOnPiece,  // another piece crosses a crate or a loose gear
+  overMirror,    // ...a mirror cart that fills a pit
+  pieceOnPiece,  // another piece crosses a crate, a loose gear or such a cart
   overAxle,      // a gear crosses one that is seated
   stack,         // a piece comes to rest on a crate
   bridgeBreaks,

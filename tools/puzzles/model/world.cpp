@@ -146,13 +146,16 @@ void World::noteFooting(int piece) {
 
   const auto under = pieceAt(floor);
   if (!under) return;
-  // A gear is a floor only where it cannot roll away.
+  // A gear is a floor only where it cannot roll away, and a mirror cart only where it fills a pit: on open ground its
+  // tilted plate lets what stands on it slide off.
   const Spots walls = wallsFor(*under) | occupied_;
   const bool snug = (neighbours(only(floor)) & ~only(above(floor)) & ~walls) == 0;
   if (kindOf(*under) == PieceKind::chest) {
     note(isCharacter ? Event::overChest : Event::pieceOnPiece);
   } else if (kindOf(*under) == PieceKind::gear && snug) {
     note(isCharacter ? Event::overGear : Event::pieceOnPiece);
+  } else if (kindOf(*under) == PieceKind::mirror && snug) {
+    note(isCharacter ? Event::overMirror : Event::pieceOnPiece);
   } else {
     note(*under == kCharacter ? Event::onCharacter : Event::perch);
   }
