@@ -200,5 +200,20 @@ TEST(Explorer, MeetsASketchAndSaysWhereOneIsMalformed) {
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 2")));
 }
 
+// A picture may draw the start, the key and the gate that lines have given already.
+TEST(Explorer, FillsInAPartlyDrawnPicture) {
+  const std::string head = "sketch a\nfrom left\nstart 5,1\nkey 5,6\ngate 5,9\npieces C\nmoves 2\n";
+  const std::string picture = ".........\n.........\n.........\n..?????..\n@????K??G\n####.####\n#########\n";
+  const auto sketches = readSketches(head + picture);
+  const auto proposal = explore(sketches.front(), 1, 2000);
+  ASSERT_TRUE(proposal);
+  EXPECT_THAT(proposal->verdict.faults, IsEmpty());
+  EXPECT_THAT(proposal->layout.picture(), ElementsAre(".........", ".........", ".........", testing::_,
+                                                      testing::MatchesRegex("@....K..G"), "####.####", "#########"));
+
+  EXPECT_THAT([&] { readSketches(head + "pieces K\n" + picture); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("more than one key")));
+}
+
 }  // namespace
 }  // namespace wz::puzzles

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -127,13 +128,18 @@ class SketchReader {
     for (int column = 1; column <= kMaxColumns; ++column) draw(letters[column - 1], spotAt(row_, column));
   }
 
+  // The start, the key and the gate may be given by a line and drawn in the picture as well; once is enough.
   void draw(char letter, Spot spot) {
     Sketch& sketch = sketches.back();
     if (letter == '?') return;
     (letter == '#' ? sketch.masonry : sketch.air) |= only(spot);
+    const auto drawnAlready = [&](const Item& item) {
+      return item.fixedAt == spot && item.choices.size() == 1 && item.choices.front().letter == letter;
+    };
     if (letter == '@') {
+      if (sketch.start != kNowhere && sketch.start != spot) throw std::runtime_error("a second start");
       sketch.start = spot;
-    } else if (letter != '#' && names_[letter] != "air") {
+    } else if (letter != '#' && names_[letter] != "air" && std::ranges::none_of(sketch.items, drawnAlready)) {
       sketch.items.push_back({{symbol(letter)}, 1, spot});
     }
   }
@@ -165,6 +171,14 @@ std::vector<Sketch> readSketches(std::string_view text) {
   }
   for (const Sketch& sketch : reader.sketches) {
     if (sketch.start == kNowhere) throw std::runtime_error("sketch " + sketch.name + " has no start");
+    for (const ElementKind kind : {ElementKind::key, ElementKind::gate}) {
+      const auto isOne = [kind](const Item& item) {
+        return std::ranges::all_of(item.choices, [kind](const Symbol& symbol) { return symbol.entry.bl == kind; });
+      };
+      if (std::ranges::count_if(sketch.items, isOne) > 1) {
+        throw std::runtime_error(fmt::format("sketch {} has more than one {}", sketch.name, wz::toString(kind)));
+      }
+    }
   }
   return reader.sketches;
 }
