@@ -68,7 +68,8 @@ int unsettledPieces(const Board& board) {
 float costOfBeingUnsolvable(const Board& board, const Graph& graph) {
   const auto distance = [&](int piece, Spot goal) {
     int cells = 0;
-    for (Spots spots = graph.traces().visited[piece]; spots && !has(spots, goal); spots |= neighbours(spots)) ++cells;
+    const Spots visited = graph.traces().visited[static_cast<int>(board.pieces[piece].kind)];
+    for (Spots spots = visited; spots && !has(spots, goal); spots |= neighbours(spots)) ++cells;
     return static_cast<float>(cells);
   };
   float cost = kUnsolvableCost + 6 * distance(kCharacter, board.key) + 4 * distance(kCharacter, board.gate);
