@@ -131,7 +131,7 @@ TEST(PuzzleModel, CountsAMirrorThatFillsAPitAsAFloor) {
 // on the leaf alone is caught by the arriving rack, which the model leaves to luck.
 TEST(PuzzleModel, CarriesACrateOverAClosedHatchOnAFlatRack) {
   const struct {
-    const char* rows;  // the gear drops onto the axle under the rack, which runs two cells to the right
+    const char* rows;  // the gear is dragged onto the axle under the rack, which then runs two cells to the right
     Spot crateEnds;
     bool delicate;
   } cases[] = {
