@@ -61,9 +61,12 @@ void Character::enterLevel() {
 }
 
 // However it came, it ends up a little way inside. Letting go stops a dragged character, so it gets the full push.
+// The camera frames the puzzle and no longer follows the cage, which is put back around the character first: pushed
+// against a wall it pressed on, the character would be driven into it.
 void Character::pushIntoPuzzle(Side side) {
   const float arrivedWith = velocity().x;
   forceStopTouch(*this, {.callTouchEnd = true});
+  game().scene().forceCagePosition();
   const float force = kEntryPush * std::max(0.f, 1 - std::abs(velocity().x) / kNoPushFromSpeed);
   const bool leftward = arrivedWith == 0 ? side == Side::left : arrivedWith < 0;
   body()->setLinearVelocity({0, velocity().y});
