@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "level_engine/chainLayout.h"
+#include "levels/cellInfo.h"
 #include "levels/levels.h"
+#include "runtime/core/geometry.h"
 #include "support/runtime/testRuntime.h"
 
 namespace wz {
@@ -15,13 +17,9 @@ namespace {
 bool closedBelow(const ChapterTable& chain, const LevelTable& level, int column) {
   const Vec2 below = level.startPoint + Vec2{(column - 0.5f) * kCellSize, (level.numRows + 0.5f) * kCellSize};
   return std::ranges::any_of(chain.levels, [&](const LevelTable& other) {
-    return !other.isEmpty && below.x > other.startPoint.x && below.x < other.endPoint.x &&
-           below.y > other.startPoint.y && below.y < other.endPoint.y;
+    return !other.isEmpty &&
+           Bounds{other.startPoint.x, other.startPoint.y, other.endPoint.x, other.endPoint.y}.contains(below);
   });
-}
-
-bool holds(const CellEntries& entries, ElementKind kind) {
-  return std::ranges::any_of(entries, [kind](const CellInfo& entry) { return entry.bl == kind; });
 }
 
 TEST(ShippedCastles, LetNothingFallOutOfALevelAndStartEveryHarpAwayFromItsCrocodile) {
@@ -37,24 +35,24 @@ TEST(ShippedCastles, LetNothingFallOutOfALevelAndStartEveryHarpAwayFromItsCrocod
         std::vector<int> harps, crocs;
         for (int row = 1; row <= level.numRows; ++row) {
           for (int column = 1; column <= level.numColumns; ++column) {
-            if (holds(level.at(row, column), ElementKind::harp)) harps.push_back(column);
-            if (holds(level.at(row, column), ElementKind::croc)) crocs.push_back(column);
+            if (findEntry(level.at(row, column), ElementKind::harp)) harps.push_back(column);
+            if (findEntry(level.at(row, column), ElementKind::croc)) crocs.push_back(column);
           }
         }
         for (const int harp : harps) {
           for (const int croc : crocs) EXPECT_GE(std::abs(harp - croc), 2) << "a harp in column " << harp;
         }
         // The castle entrance's drawbridge spans a pit of its own.
-        const auto isEntrance = [](const CellEntries& cell) { return holds(cell, ElementKind::bridge_entrance); };
+        const auto isEntrance = [](const CellEntries& cell) { return findEntry(cell, ElementKind::bridge_entrance); };
         if (std::ranges::any_of(level.grid, [&](const auto& row) { return std::ranges::any_of(row, isEntrance); }))
           continue;
         for (int column = 1; column <= level.numColumns; ++column) {
           const CellEntries& floor = level.at(level.numRows, column);
           // A rack, or an axle with the gear that it is built for, fills its cell.
           const bool shut = std::ranges::any_of(floor, [](const CellInfo& entry) {
-            return entry.bl == ElementKind::earth || entry.bl == ElementKind::ornamentSolid ||
-                   entry.bl == ElementKind::gate || entry.bl == ElementKind::croc || entry.bl == ElementKind::lift ||
-                   entry.bl == ElementKind::nail || entry.bl == ElementKind::rack || entry.bl == ElementKind::rackSide;
+            return isMasonry(entry) || entry.bl == ElementKind::gate || entry.bl == ElementKind::croc ||
+                   entry.bl == ElementKind::lift || entry.bl == ElementKind::nail || entry.bl == ElementKind::rack ||
+                   entry.bl == ElementKind::rackSide;
           });
           if (!shut) EXPECT_TRUE(closedBelow(chain, level, column)) << "open below column " << column;
         }
