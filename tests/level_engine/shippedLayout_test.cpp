@@ -54,7 +54,9 @@ TEST(ShippedCastles, LetNothingFallOutOfALevelAndStartEveryHarpAwayFromItsCrocod
                    entry.bl == ElementKind::lift || entry.bl == ElementKind::nail || entry.bl == ElementKind::rack ||
                    entry.bl == ElementKind::rackSide;
           });
-          if (!shut) EXPECT_TRUE(closedBelow(chain, level, column)) << "open below column " << column;
+          if (!shut) {
+            EXPECT_TRUE(closedBelow(chain, level, column)) << "open below column " << column;
+          }
         }
       }
     }
