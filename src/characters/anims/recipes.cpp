@@ -136,11 +136,11 @@ std::vector<ExpressionRecipe> makeRecipes() { return {
   {.feeling = Feeling::outOfPortal, .name = "outOfPortal", .prepare = lookAbout},
 
   // ---- Blank stares
-  {.feeling = Feeling::daa, .name = "daa",
+  {.feeling = Feeling::daa, .name = "beDaa",
    .eyes = {staringEye(1, 2, 17)}, .mouths = {{.x = 28}}, .motion = stare},
-  {.feeling = Feeling::daaLargerEyes, .name = "daaLargerEyes",
+  {.feeling = Feeling::daaLargerEyes, .name = "beDaaLargerEyes",
    .eyes = {staringEye(8, 2, 10)}, .mouths = {{.x = 28}}, .motion = stare},
-  {.feeling = Feeling::daaMouthFar, .name = "daaMouthFar",
+  {.feeling = Feeling::daaMouthFar, .name = "beDaaMouthFar",
    .eyes = {staringEye(1, 2, 12)}, .mouths = {{.x = 30, .y = 54}}, .motion = stare},
   {.feeling = Feeling::daaLine, .name = "daaLine",
    .eyes = {staringEye(2, 4, 17)}, .mouths = {{.shape = Shape::line, .x = 20}}, .motion = stare},
