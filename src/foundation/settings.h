@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +91,9 @@ class Settings {
   bool bordersVisible = false;
   DrawMode drawMode = DrawMode::normal;
   bool testQuickCroc = false;  // crocodiles fall asleep at once
+  // How many of the first "bodies", "hair", "hats" or "props" a new player owns, for the types named; no number means
+  // all of them. Read in a test build only, and empty there too unless a developer fills it.
+  std::map<std::string, std::optional<int>, std::less<>> initWonNumTest;
 
  private:
   struct BugCounts {

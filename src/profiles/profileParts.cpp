@@ -11,39 +11,46 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-int validateWonNum(PartType type, int count) {
-  return std::clamp(count, getInitWonNum(type), static_cast<int>(partCatalogue(type).size()));
+int catalogueSize(PartType type) { return static_cast<int>(partCatalogue(type).size()); }
+
+// A test build may start players with more or fewer parts.
+int initWonNum(const Settings& settings, PartType type) {
+  if (!settings.getTestMode()) return getInitWonNum(type);
+  const auto found = settings.initWonNumTest.find(partTypeName(type));
+  if (found == settings.initWonNumTest.end()) return getInitWonNum(type);
+  return std::clamp(found->second.value_or(catalogueSize(type)), 1, catalogueSize(type));
 }
 
 // Every player starts with the same parts, and wins the others in an order of their own.
-Ids newProfileOrder(PartType type, Random& random) {
+Ids newProfileOrder(PartType type, int owned, Random& random) {
   Ids order = partIds(type);
-  std::span<std::string> locked = std::span(order).subspan(getInitWonNum(type));
+  std::span<std::string> locked = std::span(order).subspan(owned);
   random.shuffle(locked);
   return order;
 }
 
-bool isAmongFirstParts(PartType type, std::string_view id) {
-  return findPart(type, id) - partCatalogue(type).data() < getInitWonNum(type);
+bool isAmongFirstParts(PartType type, int owned, std::string_view id) {
+  return findPart(type, id) - partCatalogue(type).data() < owned;
 }
 
 // Brings an order up to date with the catalogue. Answers how many parts it lacked that every player starts with: those
 // join the won ones.
-int validateBodyParts(PartType type, Ids& order, Random& random) {
+int validateBodyParts(PartType type, int owned, Ids& order, Random& random) {
   const Ids catalogue = partIds(type);
   if (std::is_permutation(order.begin(), order.end(), catalogue.begin(), catalogue.end())) return 0;
 
-  Ids lacking = newProfileOrder(type, random);
+  Ids lacking = newProfileOrder(type, owned, random);
   Ids repaired;
   for (const std::string& id : order) {
     if (std::erase(lacking, id) > 0) repaired.push_back(id);
   }
-  const auto others =
-      std::find_if(lacking.begin(), lacking.end(), [&](const std::string& id) { return !isAmongFirstParts(type, id); });
+  const auto others = std::find_if(lacking.begin(), lacking.end(),
+                                   [&](const std::string& id) { return !isAmongFirstParts(type, owned, id); });
   const int joined = static_cast<int>(others - lacking.begin());
   repaired.insert(repaired.end(), others, lacking.end());
-  repaired.insert(repaired.begin() + std::max(1, getInitWonNum(type) - joined), std::make_reverse_iterator(others),
-                  lacking.rend());
+  // Behind the first part, unless they are all that is left.
+  const auto place = std::min(std::max(1, owned - joined), static_cast<int>(repaired.size()));
+  repaired.insert(repaired.begin() + place, std::make_reverse_iterator(others), lacking.rend());
   order = std::move(repaired);
   return joined;
 }
@@ -69,7 +76,9 @@ Ids validateProps(const Ids& props, const WonParts& parts, Log& log) {
 
 }  // namespace
 
-void Profile::setWonNum(PartType type, int count) { record_.parts(type).wonNum = validateWonNum(type, count); }
+void Profile::setWonNum(PartType type, int count) {
+  record_.parts(type).wonNum = std::clamp(count, initWonNum(context_.settings, type), catalogueSize(type));
+}
 
 std::span<const std::string> Profile::lockedParts(PartType type) const {
   return std::span(getProfilePartOrder(type)).subspan(getWonNum(type));
@@ -106,11 +115,12 @@ const CharData& Profile::playChar() const {
 void Profile::repairWonParts() {
   for (const PartType type : kWearableTypes) {
     WonParts& parts = record_.parts(type);
+    const int owned = initWonNum(context_.settings, type);
     int joined = 0;
     if (parts.order.empty()) {
-      parts.order = newProfileOrder(type, context_.random);
+      parts.order = newProfileOrder(type, owned, context_.random);
     } else {
-      joined = validateBodyParts(type, parts.order, context_.random);
+      joined = validateBodyParts(type, owned, parts.order, context_.random);
     }
     setWonNum(type, parts.wonNum + joined);
   }

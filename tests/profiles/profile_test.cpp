@@ -145,6 +145,41 @@ TEST_F(ProfileTest, AnOrderIsBroughtUpToDateWithoutLosingAWonPart) {
   EXPECT_EQ(Profile(context(), 2, record).getWonNum(bodies), 8);
 }
 
+TEST_F(ProfileTest, ATestBuildMayStartPlayersWithOtherPartCounts) {
+  Settings testBuild{log, Build::test};
+  testBuild.initWonNumTest = {{"bodies", std::nullopt}, {"hair", 2}};
+  settings.initWonNumTest = testBuild.initWonNumTest;
+  const ProfileContext tested{testBuild, levels, random, log};
+  const auto hairWithout = [](std::string_view lacking) {
+    ProfileRecord record;
+    std::erase(record.parts(hair).order = partIds(hair), lacking);
+    record.parts(hair).wonNum = 2;
+    return record;
+  };
+
+  Profile tester(tested, 2, {});
+  EXPECT_EQ(tester.getWonNum(bodies), std::ssize(partCatalogue(bodies)));
+  EXPECT_EQ(tester.getWonNum(hair), 2);
+  EXPECT_EQ(tester.getWonNum(hats), 8);
+  tester.setWonNum(hair, 1);
+  EXPECT_EQ(tester.lockedParts(hair).front(), tester.getProfilePartOrder(hair)[2]);
+
+  // A lacking part that others start with is no longer one that this player starts with.
+  const Profile repaired(tested, 3, hairWithout("brown"));
+  EXPECT_EQ(repaired.getProfilePartOrder(hair).back(), "brown");
+  EXPECT_EQ(repaired.getWonNum(hair), 2);
+  ProfileRecord stray;
+  stray.parts(bodies).order = {"unheard of"};
+  EXPECT_THAT(Profile(tested, 4, stray).getProfilePartOrder(bodies),
+              testing::UnorderedElementsAreArray(partIds(bodies)));
+
+  // A release build never reads it.
+  EXPECT_EQ(Profile(context(), 5, {}).getWonNum(bodies), 8);
+  const Profile released(context(), 6, hairWithout("brown"));
+  EXPECT_EQ(released.getProfilePartOrder(hair)[5], "brown");
+  EXPECT_EQ(released.getWonNum(hair), 6);
+}
+
 TEST_F(ProfileTest, CharactersWearOnlyWhatIsWonAndOnePropToASlot) {
   const auto locked = [&](PartType type) { return player.lockedParts(type).back(); };
   player.setWonNum(props, static_cast<int>(partCatalogue(props).size()) - 1);
