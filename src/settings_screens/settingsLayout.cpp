@@ -31,6 +31,8 @@ constexpr float kButtonSize = 175;
 constexpr float kAddX = 700;
 constexpr float kOptionX = -110;  // of a tick circle's left edge
 constexpr float kCaptionRight = -130;
+constexpr float kOptionLabelX = kOptionX + 185;
+constexpr float kCountX = 70;  // a little left of the option's label, under which it stands
 constexpr Vec2 kCaptionBox{820, 200};
 constexpr Vec2 kBinPlace{-17, 156};
 
@@ -131,11 +133,11 @@ void NavSettings::addPlayersRow() {
 void NavSettings::addDifficultyOption(Difficulty difficulty, float y) {
   difficultyTicks_[difficulty] = &createTickOption(y, 550, [this, difficulty] { chooseDifficulty(difficulty); });
   const std::string id(toString(difficulty));
-  createLabel(*page_, {.text = text(id), .position = {kOptionX + 185, y - 37}, .anchor = {0, 0.5f}, .box = {770, 105}});
+  createLabel(*page_, {.text = text(id), .position = {kOptionLabelX, y - 37}, .anchor = {0, 0.5f}, .box = {770, 105}});
 
   const TextRecord count = common().language.getString("num " + id + " levels");
   createLabel(*page_, {.text = withNumber(count.text, countPuzzles(levels(), difficulty)),
-                       .position = {kOptionX + 185, y + 15},
+                       .position = {kCountX, y + 15},
                        .anchor = {0, 0},
                        .box = {910 - common().screen.leftEdge, 170},
                        .size = (isLargeScreen() ? 45.f : 50.f) + count.custom1(),
