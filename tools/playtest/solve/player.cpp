@@ -317,7 +317,7 @@ void Player::playChamber() {
   hand_.wait(kTimeToLookAround);
   for (int stroke = 0; !reached(GameStatus::end)(); ++stroke) {
     if (stroke == kStrokesPerDrag) fail("the door does not lead out");
-    dragTo(kMaxColumns);
+    dragTo(door == Side::left ? 1 : kMaxColumns);
   }
   if (!session_.hand().waitUntil([this] { return !scene_; }, kLongestWait)) fail("the game does not end");
 }

@@ -29,7 +29,7 @@ class Player {
  public:
   Player(Session& session, std::optional<std::uint64_t> sloppySeed);
 
-  // From wherever the character is, out through the chamber's right door, with every sweet on the way.
+  // From wherever the character is, out through the chamber's door, with every sweet on the way.
   void playChapter();
   // Through the runner levels up to the next puzzle or the chamber.
   void runToPuzzle();
@@ -43,6 +43,7 @@ class Player {
   void reset();
 
   bool wantsSweets = true;    // leaving one behind is then a failure
+  Side door = Side::right;    // of the chamber: the left one leads to the wardrobe
   std::optional<Ms> stopsAt;  // fails at that time, in the middle of whatever it does
 
  private:
