@@ -49,6 +49,32 @@ TEST(Lever, ReversesOnlyControlledAxlesAndTogglesEveryHatch) {
   expectState(1, {0, 0, 90, -90});
 }
 
+// A lever works the machines of its own puzzle, and only while that puzzle is being played.
+TEST(Lever, AnswersOnlyInTheActiveLevel) {
+  MachinesGame game(R"(puzzle
+    .........
+    .........
+    .........
+    ####[####
+    .........
+    @.......G
+    #########
+    puzzle bottom
+    .........
+    .........
+    .........
+    ####[####
+    .........
+    @...!...G
+    #########)");
+  auto& lever = dynamic_cast<Lever&>(*game.level().getAllBlocksWithTargetName(BlockName::lever, {.levelNum = 2}).at(0));
+  game.tap(lever);
+  game.hand.wait(1500ms);
+  EXPECT_EQ(lever.targetRot(), 35);
+  EXPECT_TRUE(game.block(BlockName::hatch).isClosedHatch());
+  EXPECT_NEAR(game.block(BlockName::hatch).rotation(), 0, 3);
+}
+
 TEST(Hatch, IsAFloorUntilItOpens) {
   for (const char* hatch : {"[", "]"}) {
     MachinesGame game(puzzleEndingIn(std::string("!@.C.....\n####") + hatch + "####\n####.####\n#########\n"));

@@ -77,7 +77,9 @@ void Lever::addBodies() {
       {.obj = *this, .bodyData = baseBody(), .filter = filterWithAll, .isStatic = true, .friction = kDefaultFriction});
 }
 
+// A lever of a neighbouring level may be on screen, and would work the machines of the level in play.
 void Lever::onTapped() {
+  if (levelNum() != commonLevel().activeLevelNum) return;
   if (runtime().now() - prevTouchTime_ <= kTimeBetweenTaps) return;
   prevTouchTime_ = runtime().now();
   haveCharacterReact();

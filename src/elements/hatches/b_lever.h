@@ -5,7 +5,8 @@
 
 namespace wz {
 
-// A tap tips it over, which reverses the active level's controlled axles and works its hatches.
+// A tap tips it over, which reverses its level's controlled axles and works its hatches. It answers only while its
+// level is the one in play.
 class Lever : public Block {
  public:
   Lever(Spawn spawn, const CreateBlockArgs& args);
