@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kProgram = "wuzzlets";
 constexpr const char* kTitle = "Wuzzlets: Gloamhold";
+// The desktop entry shows the same picture.
+constexpr const char* kIcon = "moreApps/gloamhold_icon.png";
 constexpr const char* kHelp = R"(usage: wuzzlets [OPTION]...
 
   --fullscreen    fill the screen
@@ -56,12 +58,13 @@ Options readOptions(std::span<char*> words) {
   return options;
 }
 
-void play(const WindowDef& windowDef) {
+void play(WindowDef windowDef) {
   const Folders folders = desktopFolders(kProgram);
   if (!std::filesystem::is_directory(folders.resources)) {
     throw std::runtime_error(fmt::format("the resource folder {} is missing", folders.resources));
   }
 
+  windowDef.icon = folders.resources + "/" + kIcon;
   Window window(windowDef);
   Runtime runtime({.window = window.sizeInPixels(),
                    .monitor = window.monitorInPixels(),

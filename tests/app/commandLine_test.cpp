@@ -37,15 +37,19 @@ TEST(CommandLine, EachFailureIsOneLineAndANonZeroExit) {
   }
 }
 
-TEST(CommandLine, TheGameRunsWithoutASoundDeviceAndEndsCleanlyOnASignal) {
+TEST(CommandLine, TheGameRunsWithoutASoundDeviceShowsItsIconAndEndsCleanlyOnASignal) {
   const VirtualDisplay display;
   const ScratchFolder data;
   const ShellResult result = runInBuildFolder(
       fmt::format("XDG_DATA_HOME={} SDL_AUDIODRIVER=none ./wuzzlets --window 400x300 & "
-                  "timeout 60 xdotool search --sync --name Wuzzlets getwindowgeometry; sleep 1; kill $!; wait $!",
+                  "timeout 60 xdotool search --sync --name Wuzzlets getwindowgeometry; "
+                  "xprop -id $(xdotool search --name Wuzzlets) -notype 32c _NET_WM_ICON | cut -c 1-30; "
+                  "sleep 1; kill $!; wait $!",
                   data.path()));
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_THAT(result.output, HasSubstr("400x300"));
+  // Width and height come first; without an icon xprop says "not found".
+  EXPECT_THAT(result.output, testing::ContainsRegex("_NET_WM_ICON = [1-9][0-9]*, [1-9]"));
 }
 
 }  // namespace

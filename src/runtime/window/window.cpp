@@ -1,6 +1,7 @@
 #include "runtime/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 
@@ -60,6 +61,10 @@ SDL_Window* createWindow(const WindowDef& def) {
                                         size.height, flags);
   if (!window) fail("cannot open a window with OpenGL ES 3.0");
   SDL_SetWindowMinimumSize(window, kSmallestWindowSide, kSmallestWindowSide);
+  if (SDL_Surface* icon = def.icon.empty() ? nullptr : IMG_Load(def.icon.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
   return window;
 }
 

@@ -14,6 +14,7 @@ struct WindowDef {
   std::string title;
   std::optional<PixelSize> size = {};  // by default one that fits the desktop
   bool fullscreen = false;
+  std::string icon = {};  // a PNG file that the desktop shows for the window; none when it cannot be read
 };
 
 // A resizable desktop window, with its OpenGL ES 3.0 context current.
