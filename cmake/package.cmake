@@ -17,8 +17,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Physics puzzles in six castles, for young
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the linker does not know of: the libraries loaded late, the graphics driver and the fonts.
+# What the linker does not know of: the libraries loaded late, the OpenGL libraries that SDL opens itself (GLX first,
+# EGL where GLX cannot make an OpenGL ES context), the graphics driver and the fonts.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
-  libcurl4 ca-certificates libavformat59 libswscale6 libswresample4 libegl-mesa0 libgl1-mesa-dri xdg-utils
+  libcurl4 ca-certificates libavformat59 libswscale6 libswresample4 libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils
   fonts-quicksand fonts-liberation fonts-vollkorn fonts-noto-core fonts-noto-cjk)
 include(CPack)
