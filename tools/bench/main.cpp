@@ -7,7 +7,15 @@
 int main() {
   try {
     wz::Report report;
-    for (const auto measure : {wz::measureFill, wz::measureSprites}) measure(report);
+    wz::measureFill(report);
+    wz::measureSprites(report);
+    const wz::GameStart busiest = wz::findBusiestLevel();
+    wz::measureLevel(report, busiest);
+    wz::measureMenu(report);
+    wz::measureChains(report, wz::findLongestChain());
+    wz::measureStart(report);
+    wz::measurePeakMemory(report, busiest);
+    wz::measureGrowth(report);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());

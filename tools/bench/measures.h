@@ -1,14 +1,34 @@
 #pragma once
 
 #include "bench/report.h"
+#include "playtest/session.h"
 
 namespace wz {
 
-// Each is listed in main.cpp.
+// Each is called in main.cpp.
+
+// The puzzle with the most moving pieces, and of those the one with the most bodies.
+GameStart findBusiestLevel();
+// The chain of the most levels.
+GameStart findLongestChain();
+// The wall time of every tick that plays the first puzzle of each session's game by its solution, in microseconds.
+std::vector<double> puzzleTicks(const SessionDef& def, int plays);
 
 // `fill_ms`: six blended, textured layers over all of 1024 x 768, the floor that frame times are compared with.
 void measureFill(Report& report);
 // `sprites_draw_calls`, `sprites_frame_ms`, `sprites_tick_us`: 2,000 playing sprites of one sheet.
 void measureSprites(Report& report);
+// `tick_p99_us` while its solution is played, `draw_calls` and `frame_vs_fill` of its picture.
+void measureLevel(Report& report, const GameStart& level);
+// The same three figures, named `menu_...`, for the fullest menu while its rows are swiped.
+void measureMenu(Report& report);
+// `speed_vs_real_time`, `long_vs_short_chain` and `chapter_load_ms`.
+void measureChains(Report& report, const GameStart& longest);
+// `start_ms`: from starting the game's program to its first picture of the home screen, less the splash.
+void measureStart(Report& report);
+// `rss_mib`: the peak of a process that shows the level.
+void measurePeakMemory(Report& report, const GameStart& level);
+// `growth_mib`: over 50 rounds of entering a game from the castles and leaving it.
+void measureGrowth(Report& report);
 
 }  // namespace wz

@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace wz {
 
@@ -25,8 +23,21 @@ double medianMs(int runs, const std::function<void()>& work) {
     work();
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  return percentile(std::move(times), 0.5);
 }
+
+double percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  const auto place = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(place, 1, values.size()) - 1];
+}
+
+std::function<void(std::chrono::nanoseconds)> TickTimes::recorder() {
+  return [this](std::chrono::nanoseconds time) {
+    if (on) us.push_back(std::chrono::duration<double, std::micro>(time).count());
+  };
+}
+
+void note(const std::string& line) { fmt::print(stderr, "bench: {}\n", line); }
 
 }  // namespace wz

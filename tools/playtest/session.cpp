@@ -104,7 +104,11 @@ GameScene* Session::game() {
 }
 
 void Session::step() {
-  if (!exited_) runtime_.tick();
+  if (!exited_) {
+    const auto start = std::chrono::steady_clock::now();
+    runtime_.tick();
+    if (def_.onTick) def_.onTick(std::chrono::steady_clock::now() - start);
+  }
   if (runtime_.exitRequested()) quit();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +38,7 @@ struct SessionDef {
   bool withoutScene = false;           // or with no screen at all: ask the navigation for one
   Hosts hosts = configuredHosts();
   std::string trustedCertificates = desktopDevice().trustedCertificates;
+  std::function<void(std::chrono::nanoseconds)> onTick = {};  // told the wall time that each tick took
 };
 
 // Records every puzzle before `target` as solved, in the player's own difficulty.

@@ -1,0 +1,82 @@
+#include <fmt/core.h>
+
+#include <tuple>
+
+#include "bench/measures.h"
+#include "game/gameScene.h"
+#include "level_engine/commonLevel.h"
+#include "level_engine/gameContext.h"
+#include "playtest/commands.h"
+#include "playtest/solve/player.h"
+#include "runtime/physics/physics.h"
+#include "runtime/render/offscreenRenderer.h"
+
+namespace wz {
+namespace {
+
+constexpr PixelSize kWindow{1024, 768};
+constexpr int kRuns = 41;
+constexpr int kPlays = 3;            // of the busiest puzzle, each with a seed of its own
+constexpr Ms kTimeToFrame = 2500ms;  // the camera arrives and the sun beam fades in
+
+struct Busyness {
+  int movingPieces = 0;  // the blocks that the frame pass visits
+  int bodies = 0;        // in the world, which holds the previous, the active and the next level
+
+  auto operator<=>(const Busyness&) const = default;
+};
+
+Busyness busynessOf(const GameStart& start) {
+  Session session({.game = start});
+  const CommonLevel& level = session.game()->game().commonLevel();
+  return {static_cast<int>(level.getAllDynamicBlocks().size()), session.runtime().physics().numBodies()};
+}
+
+}  // namespace
+
+GameStart findBusiestLevel() {
+  Session index({.withoutScene = true});
+  GameStart busiest;
+  Busyness most;
+  for (GameStart chain : allChains()) {
+    const int puzzles = index.app().levels().getTotalPuzzles(chain.difficulty, chain.chapter);
+    for (int puzzle = 1; puzzle <= puzzles; ++puzzle) {
+      chain.puzzle = puzzle;
+      if (const Busyness busyness = busynessOf(chain); busyness > most)
+        std::tie(busiest, most) = std::tie(chain, busyness);
+    }
+  }
+  note(fmt::format("the busiest level is puzzle {} of chapter {} {}: {} moving pieces, {} bodies", *busiest.puzzle,
+                   busiest.chapter, toString(busiest.difficulty), most.movingPieces, most.bodies));
+  return busiest;
+}
+
+std::vector<double> puzzleTicks(const SessionDef& def, int plays) {
+  TickTimes ticks;
+  for (int play = 0; play < plays; ++play) {
+    SessionDef played = def;
+    played.seed = def.seed + play;
+    ticks.on = false;
+    played.onTick = ticks.recorder();
+    Session session(played);
+    Player player(session, std::nullopt);
+    player.wantsSweets = false;
+    player.runToPuzzle();
+    ticks.on = true;
+    player.solvePuzzle();
+    if (!session.errors().empty()) throw std::runtime_error("the log says " + session.errors().front());
+  }
+  return std::move(ticks.us);
+}
+
+void measureLevel(Report& report, const GameStart& level) {
+  report.add("tick_p99_us", percentile(puzzleTicks({.game = level}, kPlays), 0.99));
+
+  Session session({.window = kWindow, .game = level});
+  session.hand().wait(kTimeToFrame);
+  OffscreenRenderer& renderer = session.renderer();
+  report.add("draw_calls", renderer.draw(session.runtime()).drawCalls);
+  report.add("frame_vs_fill", medianMs(kRuns, [&] { renderer.draw(session.runtime()); }) / report["fill_ms"]);
+}
+
+}  // namespace wz

@@ -1,0 +1,7 @@
+#include "bench/measures.h"
+
+namespace wz {
+
+void measureStart(Report& report) { (void)report; }
+
+}  // namespace wz
