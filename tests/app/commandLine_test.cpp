@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "hand/virtualDisplay.h"
 #include "support/runtime/scratchFolder.h"
 #include "support/runtime/shell.h"
-#include "support/runtime/virtualDisplay.h"
 
 namespace wz {
 namespace {

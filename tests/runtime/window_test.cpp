@@ -5,6 +5,7 @@
 #include <csignal>
 #include <deque>
 
+#include "hand/virtualDisplay.h"
 #include "runtime/display/shapes.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/body.h"
@@ -14,7 +15,6 @@
 #include "runtime/window/mainLoop.h"
 #include "runtime/window/pacer.h"
 #include "support/runtime/testRuntime.h"
-#include "support/runtime/virtualDisplay.h"
 
 namespace wz {
 namespace {

@@ -9,8 +9,6 @@
 namespace wz {
 namespace {
 
-constexpr PixelSize kWindow{1024, 768};
-constexpr int kRuns = 41;
 constexpr int kFillLayers = 6;
 constexpr int kSprites = 2000;
 constexpr int kSpriteFrames = 8;

@@ -14,8 +14,6 @@
 namespace wz {
 namespace {
 
-constexpr PixelSize kWindow{1024, 768};
-constexpr int kRuns = 41;
 constexpr int kPlays = 3;            // of the busiest puzzle, each with a seed of its own
 constexpr Ms kTimeToFrame = 2500ms;  // the camera arrives and the sun beam fades in
 

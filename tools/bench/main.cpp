@@ -5,6 +5,8 @@
 #include "bench/measures.h"
 
 int main() {
+  // Every figure is for Mesa's software driver, whatever the machine has, and the programs it starts inherit this.
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   try {
     wz::Report report;
     wz::measureFill(report);

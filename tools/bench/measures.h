@@ -5,6 +5,11 @@
 
 namespace wz {
 
+// The window of every picture.
+inline constexpr PixelSize kWindow{1024, 768};
+// Of a picture, for its median time.
+inline constexpr int kRuns = 41;
+
 // Each is called in main.cpp.
 
 // The puzzle with the most moving pieces, and of those the one with the most bodies.

@@ -1,33 +1,25 @@
+#include <fcntl.h>
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "bench/measures.h"
+#include "bench/process.h"
 #include "navigation/navigation.h"
 #include "profiles/userProfiles.h"
 #include "runtime/render/offscreenRenderer.h"
 #include "runtime/scene/scenes.h"
 
-extern char** environ;
-
 namespace wz {
 namespace {
 
-constexpr PixelSize kWindow{1024, 768};
 constexpr int kWarmUpRounds = kNumChapters;
 constexpr int kRounds = 50;
 constexpr double kBytesPerMiB = 1024.0 * 1024;
 constexpr Ms kLongestChange = 5000ms;
 constexpr Ms kTimeInGame = 1500ms;
-
-std::filesystem::path besideThisProgram(const std::string& name) {
-  return std::filesystem::canonical("/proc/self/exe").parent_path() / name;
-}
 
 double residentMiB() {
   std::ifstream statm("/proc/self/statm");
@@ -59,48 +51,26 @@ void enterAndLeave(Session& session, int chapter) {
 
 void measurePeakMemory(Report& report, const GameStart& level) {
   const std::filesystem::path shot = std::filesystem::temp_directory_path() / fmt::format("bench-{}.png", getpid());
-  const std::string program = besideThisProgram("playtest");
-  const std::string window = fmt::format("{}x{}", kWindow.width, kWindow.height);
-  const std::string chapter = std::to_string(level.chapter), puzzle = std::to_string(*level.puzzle);
-  const std::string difficulty(toString(level.difficulty));
-  const std::vector<const char*> words{program.c_str(),
-                                       "run",
-                                       "--window",
-                                       window.c_str(),
-                                       "--chapter",
-                                       chapter.c_str(),
-                                       "--difficulty",
-                                       difficulty.c_str(),
-                                       "--puzzle",
-                                       puzzle.c_str(),
-                                       "-",
-                                       nullptr};
   int script[2];
-  if (pipe(script) != 0) throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, script[0], STDIN_FILENO);
-  posix_spawn_file_actions_addclose(&actions, script[1]);
-  // Mesa's software driver, whatever the machine has.
-  std::vector<char*> environment{const_cast<char*>("LIBGL_ALWAYS_SOFTWARE=1")};
-  for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
-  environment.push_back(nullptr);
-  pid_t child = 0;
-  const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char* const*>(words.data()),
-                                  environment.data());
-  posix_spawn_file_actions_destroy(&actions);
+  if (pipe2(script, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  const pid_t program =
+      startProgram({buildFolder() / "playtest", "run", "--window", fmt::format("{}x{}", kWindow.width, kWindow.height),
+                    "--chapter", std::to_string(level.chapter), "--difficulty", std::string(toString(level.difficulty)),
+                    "--puzzle", std::to_string(*level.puzzle), "-"},
+                   {}, script[0]);
   close(script[0]);
   const std::string lines = fmt::format("wait 2500\nshot {0}\nwait 1000\nshot {0}\nquit\n", shot.string());
-  if (failure == 0) (void)!write(script[1], lines.data(), lines.size());
+  const bool written = write(script[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
   close(script[1]);
-  if (failure != 0) throw std::runtime_error("cannot start " + program);
-
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
+  const Ending ending = waitForProgram(program);
   std::filesystem::remove(shot);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the level's run failed");
-  report.add("rss_mib", static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMiB);
+  if (!written || !ending.succeeded) {
+    throw std::runtime_error(
+        fmt::format("the run in the busiest level failed; try ./dev playtest run --chapter {} "
+                    "--difficulty {} --puzzle {} -",
+                    level.chapter, toString(level.difficulty), *level.puzzle));
+  }
+  report.add("rss_mib", ending.peakMiB);
 }
 
 void measureGrowth(Report& report) {

@@ -11,8 +11,6 @@
 namespace wz {
 namespace {
 
-constexpr PixelSize kWindow{1024, 768};
-constexpr int kRuns = 41;
 constexpr int kSwipes = 12;
 constexpr Vec2 kRowsLeft{halfW - 400, 100}, kRowsRight{halfW + 400, 100};
 

@@ -1,4 +1,4 @@
-#include "support/runtime/virtualDisplay.h"
+#include "hand/virtualDisplay.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
