@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "bench/measures.h"
 #include "runtime/display/group.h"
 #include "runtime/display/sprite.h"
@@ -28,15 +30,44 @@ SheetPtr stripOfFrames(const std::vector<std::string>& names) {
   return std::make_shared<ImageSheet>("strip", std::move(frames));
 }
 
+// Six blended, textured layers over the whole window.
+class Fill {
+ public:
+  Fill() {
+    const auto layer = std::make_shared<Picture>(Picture{kContentSize, translucentTexture(kWindow)});
+    for (int i = 0; i < kFillLayers; ++i) runtime_.stage().add<Image>(layer).setPosition(kContentSize / 2);
+  }
+
+  void draw() { renderer_.draw(runtime_); }
+
+ private:
+  Runtime runtime_{{.window = kWindow}};
+  OffscreenRenderer renderer_{kWindow};
+};
+
+double msOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 void measureFill(Report& report) {
-  Runtime runtime({.window = kWindow});
-  const auto layer = std::make_shared<Picture>(Picture{kContentSize, translucentTexture(kWindow)});
-  for (int i = 0; i < kFillLayers; ++i) runtime.stage().add<Image>(layer).setPosition(kContentSize / 2);
+  Fill fill;
+  report.add("fill_ms", medianMs(kRuns, [&] { fill.draw(); }));
+}
 
-  OffscreenRenderer renderer(kWindow);
-  report.add("fill_ms", medianMs(kRuns, [&] { renderer.draw(runtime); }));
+double frameVsFill(OffscreenRenderer& renderer, Runtime& runtime) {
+  Fill fill;
+  fill.draw();
+  renderer.draw(runtime);
+  std::vector<double> fills, frames;
+  for (int run = 0; run < kRuns; ++run) {
+    fills.push_back(msOf([&] { fill.draw(); }));
+    frames.push_back(msOf([&] { renderer.draw(runtime); }));
+  }
+  return percentile(frames, 0.5) / percentile(fills, 0.5);
 }
 
 void measureSprites(Report& report) {

@@ -74,7 +74,7 @@ void measureLevel(Report& report, const GameStart& level) {
   session.hand().wait(kTimeToFrame);
   OffscreenRenderer& renderer = session.renderer();
   report.add("draw_calls", renderer.draw(session.runtime()).drawCalls);
-  report.add("frame_vs_fill", medianMs(kRuns, [&] { renderer.draw(session.runtime()); }) / report["fill_ms"]);
+  report.add("frame_vs_fill", frameVsFill(renderer, session.runtime()));
 }
 
 }  // namespace wz

@@ -2,6 +2,7 @@
 
 #include "bench/report.h"
 #include "playtest/session.h"
+#include "runtime/render/offscreenRenderer.h"
 
 namespace wz {
 
@@ -18,6 +19,10 @@ GameStart findBusiestLevel();
 GameStart findLongestChain();
 // The wall time of every tick that plays the first puzzle of each session's game by its solution, in microseconds.
 std::vector<double> puzzleTicks(const SessionDef& def, int plays);
+
+// The median time of a picture against that of `fill_ms`'s, the two drawn in turns, so that other work on the machine
+// slows both alike.
+double frameVsFill(OffscreenRenderer& renderer, Runtime& runtime);
 
 // `fill_ms`: six blended, textured layers over all of 1024 x 768, the floor that frame times are compared with.
 void measureFill(Report& report);

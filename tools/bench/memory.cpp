@@ -20,12 +20,20 @@ constexpr int kRounds = 50;
 constexpr double kBytesPerMiB = 1024.0 * 1024;
 constexpr Ms kLongestChange = 5000ms;
 constexpr Ms kTimeInGame = 1500ms;
+constexpr Ms kTimeToForget = 5000ms;  // the art library looks every 4 s
 
 double residentMiB() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0;
   statm >> pages >> pages;
   return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMiB;
+}
+
+// Once the art that nobody holds has been forgotten and its textures freed.
+double settledMiB(Session& session) {
+  session.hand().wait(kTimeToForget);
+  session.renderer().draw(session.runtime());
+  return residentMiB();
 }
 
 // Into a chapter from the castles, a look around, a picture, and back to the castles.
@@ -57,7 +65,7 @@ void measurePeakMemory(Report& report, const GameStart& level) {
       startProgram({buildFolder() / "playtest", "run", "--window", fmt::format("{}x{}", kWindow.width, kWindow.height),
                     "--chapter", std::to_string(level.chapter), "--difficulty", std::string(toString(level.difficulty)),
                     "--puzzle", std::to_string(*level.puzzle), "-"},
-                   {}, script[0]);
+                   {}, script[0], true);
   close(script[0]);
   const std::string lines = fmt::format("wait 2500\nshot {0}\nwait 1000\nshot {0}\nquit\n", shot.string());
   const bool written = write(script[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
@@ -79,9 +87,9 @@ void measureGrowth(Report& report) {
   solveUpTo(profile, session.app().levels(), kPastLastPuzzle);
   session.app().navigation().onExitLevel();
   for (int round = 0; round < kWarmUpRounds; ++round) enterAndLeave(session, round % kNumChapters + 1);
-  const double before = residentMiB();
+  const double before = settledMiB(session);
   for (int round = 0; round < kRounds; ++round) enterAndLeave(session, round % kNumChapters + 1);
-  report.add("growth_mib", residentMiB() - before);
+  report.add("growth_mib", settledMiB(session) - before);
   if (!session.errors().empty()) throw std::runtime_error("entering and leaving: " + session.errors().front());
 }
 

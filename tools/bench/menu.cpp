@@ -40,7 +40,7 @@ void measureMenu(Report& report) {
 
   OffscreenRenderer& renderer = session.renderer();
   report.add("menu_draw_calls", renderer.draw(session.runtime()).drawCalls);
-  report.add("menu_frame_vs_fill", medianMs(kRuns, [&] { renderer.draw(session.runtime()); }) / report["fill_ms"]);
+  report.add("menu_frame_vs_fill", frameVsFill(renderer, session.runtime()));
   if (!session.errors().empty()) throw std::runtime_error("in the wardrobe: " + session.errors().front());
 }
 

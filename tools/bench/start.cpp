@@ -18,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStarts = 3;
+constexpr Ms kPauseAfterFilm = 120ms;  // the splash's own
 constexpr Ms kLongestStart = 30000ms;
 constexpr int kSpacing = 8;        // between the pixels that are looked at, across and down
 constexpr unsigned kWhite = 0xf0;  // and above, in each channel
@@ -61,9 +62,11 @@ class ScreenWatcher {
   Display* display_;
 };
 
-// The splash shows a white sheet, plays its film on it, and shows the sheet alone again until it hands over. The home
-// screen is built then, and the first picture after it shows the splash beginning to fade. Splash left out, a start is
-// the time to the first white picture and the time from the last white picture after the film to that faded one.
+// The splash shows a white sheet, plays its film on it, and after the film shows the sheet alone for a pause of its own
+// before it hands over. The chapters, the players and the home screen are built then, and the first picture after that
+// shows the splash beginning to fade. Splash left out, a start is the time to the first white picture and the time
+// from the first white picture after the film, less that pause, to the faded one. A film that ends on white frames
+// makes it longer, never shorter.
 double startMs(const ScreenWatcher& screen, int start) {
   const Files scratch(buildFolders());
   const std::string data = scratch.path("data", Folder::temporary);
@@ -73,7 +76,7 @@ double startMs(const ScreenWatcher& screen, int start) {
       startProgram({buildFolder() / "wuzzlets", "--window", fmt::format("{}x{}", kWindow.width, kWindow.height)},
                    {"XDG_DATA_HOME=" + data, "SDL_AUDIODRIVER=dummy"});
   enum Phase { beforeSplash, beforeFilm, inFilm, afterFilm } phase = beforeSplash;
-  Clock::time_point firstWhite, lastWhite;
+  Clock::time_point firstWhite, filmEnded;
   double ms = -1;
   while (ms < 0 && Clock::now() - spawned < kLongestStart) {
     const Look look = screen.look();
@@ -84,11 +87,11 @@ double startMs(const ScreenWatcher& screen, int start) {
     } else if (phase == beforeFilm && look == Look::other) {
       phase = inFilm;
     } else if (phase == inFilm && look == Look::white) {
+      filmEnded = now;
       phase = afterFilm;
-    }
-    if (phase == afterFilm && look == Look::white) lastWhite = now;
-    if (phase == afterFilm && look != Look::white) {
-      const std::chrono::duration<double, std::milli> toSplash = firstWhite - spawned, toHome = now - lastWhite;
+    } else if (phase == afterFilm && look != Look::white) {
+      const std::chrono::duration<double, std::milli> toSplash = firstWhite - spawned,
+                                                      toHome = now - filmEnded - kPauseAfterFilm;
       note(fmt::format("start {}: {:.0f} ms to the splash, {:.0f} ms from its end to the home screen", start + 1,
                        toSplash.count(), toHome.count()));
       ms = (toSplash + toHome).count();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_thread.h>
+#include <malloc.h>
 
 #include <deque>
 #include <future>
@@ -14,6 +15,10 @@ namespace {
 
 // A new scene needs dozens of files at once. More decoders than this would only add to the peak of memory.
 constexpr std::size_t kDecodersAtOnce = 4;
+// Left to itself, the C library raises the size from which a block gets a mapping of its own whenever such a block is
+// freed. Decoded pictures then come from the decoders' arenas and leave them ragged: fifty visits to the castles grew
+// the process by 15 to 20 MiB. With the size fixed, each picture's pixels go back to the system with the picture.
+constexpr int kOwnMappingFrom = 1 << 20;
 
 GLuint upload(const Pixels& pixels) {
   GLuint name = 0;
@@ -36,7 +41,9 @@ Pixels decodeOnWorker(const TextureSource* source) {
 
 }  // namespace
 
-Textures::Textures() : white_(upload(Pixels({1, 1}, {255, 255, 255, 255}))) {}
+Textures::Textures() : white_(upload(Pixels({1, 1}, {255, 255, 255, 255}))) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
 
 Textures::~Textures() {
   for (const auto& [source, entry] : entries_) glDeleteTextures(1, &entry.name);
