@@ -21,7 +21,9 @@ struct Busyness {
   int movingPieces = 0;  // the blocks that the frame pass visits
   int bodies = 0;        // in the world, which holds the previous, the active and the next level
 
-  auto operator<=>(const Busyness&) const = default;
+  bool operator<(const Busyness& other) const {
+    return std::tie(movingPieces, bodies) < std::tie(other.movingPieces, other.bodies);
+  }
 };
 
 Busyness busynessOf(const GameStart& start) {
@@ -40,7 +42,7 @@ GameStart findBusiestLevel() {
     const int puzzles = index.app().levels().getTotalPuzzles(chain.difficulty, chain.chapter);
     for (int puzzle = 1; puzzle <= puzzles; ++puzzle) {
       chain.puzzle = puzzle;
-      if (const Busyness busyness = busynessOf(chain); busyness > most)
+      if (const Busyness busyness = busynessOf(chain); most < busyness)
         std::tie(busiest, most) = std::tie(chain, busyness);
     }
   }

@@ -8,16 +8,16 @@
 
 #include <stdexcept>
 
-extern char** environ;
-
 namespace wz {
 
 pid_t startProgram(const std::vector<std::string>& words, const std::vector<std::string>& variables, int input,
                    bool quiet) {
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> environment;
+  environment.reserve(variables.size());
   for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
   for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
   environment.push_back(nullptr);

@@ -108,6 +108,7 @@ void measureStart(Report& report) {
   const VirtualDisplay display;
   const ScreenWatcher screen;
   std::vector<double> starts;
+  starts.reserve(kStarts);
   for (int start = 0; start < kStarts; ++start) starts.push_back(startMs(screen, start));
   report.add("start_ms", percentile(starts, 0.5));
 }
