@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -18,7 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLoads = 7;
-constexpr int kPlays = 3;
+constexpr int kPlays = 5;  // of each chain
 constexpr int kLevelsAfterLong = 45;
 constexpr int kLevelsAfterShort = 3;
 
@@ -93,9 +94,17 @@ std::string chainWithLevelsAfter(const std::vector<std::string>& parts, int leve
   return text + std::to_string(chamber) + " " + ownChamber.substr(ownChamber.find_first_not_of("0123456789 \t"));
 }
 
-// Of the first puzzle, played by its solution.
-double medianTickInPuzzle(const GameStart& chain, const std::string& text) {
-  return percentile(puzzleTicks({.game = GameStart{chain.chapter, chain.difficulty, 1, text}}, kPlays), 0.5);
+// The median tick of the first puzzle, played by its solution, in the one chain against the other. The two are played
+// in turns, so that other work on the machine slows both alike.
+double tickAgainst(const GameStart& chain, const std::string& text, const std::string& otherText) {
+  std::vector<double> ticks, otherTicks;
+  for (int play = 0; play < kPlays; ++play) {
+    std::ranges::copy(puzzleTicks({.game = GameStart{chain.chapter, chain.difficulty, 1, text}}, 1),
+                      std::back_inserter(ticks));
+    std::ranges::copy(puzzleTicks({.game = GameStart{chain.chapter, chain.difficulty, 1, otherText}}, 1),
+                      std::back_inserter(otherTicks));
+  }
+  return percentile(ticks, 0.5) / percentile(otherTicks, 0.5);
 }
 
 }  // namespace
@@ -128,9 +137,8 @@ void measureChains(Report& report, const GameStart& longest) {
       levelTexts(readText(buildFolders().resources + "/" + Levels::chainFileName(longest.difficulty, longest.chapter)));
   const int puzzle =
       Session({.withoutScene = true}).app().levels().levelFromPuzzleNum(longest.difficulty, longest.chapter, 1);
-  report.add("long_vs_short_chain",
-             medianTickInPuzzle(longest, chainWithLevelsAfter(parts, puzzle, kLevelsAfterLong)) /
-                 medianTickInPuzzle(longest, chainWithLevelsAfter(parts, puzzle, kLevelsAfterShort)));
+  report.add("long_vs_short_chain", tickAgainst(longest, chainWithLevelsAfter(parts, puzzle, kLevelsAfterLong),
+                                                chainWithLevelsAfter(parts, puzzle, kLevelsAfterShort)));
 
   std::vector<double> loads;
   for (int load = 0; load < kLoads; ++load) {
