@@ -50,7 +50,8 @@ std::vector<std::string> levelTexts(const std::string& chain) {
   return parts;
 }
 
-// The game allows none just before the chamber. Candidates are the last word of a row, or end in a comment.
+// The game allows no sweets just before the chamber: each candidate of the level, in its play layer or its decoration,
+// becomes air.
 std::string withoutSweets(const std::string& level) {
   std::string text;
   std::istringstream lines(level);

@@ -6,9 +6,9 @@
 #include "game/gameScene.h"
 #include "level_engine/commonLevel.h"
 #include "level_engine/gameContext.h"
+#include "level_engine/levelGroup.h"
 #include "playtest/commands.h"
 #include "playtest/solve/player.h"
-#include "runtime/physics/physics.h"
 #include "runtime/render/offscreenRenderer.h"
 
 namespace wz {
@@ -19,17 +19,26 @@ constexpr Ms kTimeToFrame = 2500ms;  // the camera arrives and the sun beam fade
 
 struct Busyness {
   int movingPieces = 0;  // the blocks that the frame pass visits
-  int bodies = 0;        // in the world, which holds the previous, the active and the next level
+  int bodies = 0;        // of the level's own objects
 
   bool operator<(const Busyness& other) const {
     return std::tie(movingPieces, bodies) < std::tie(other.movingPieces, other.bodies);
   }
 };
 
+int bodiesIn(const DisplayObject& object) {
+  int bodies = object.body() ? 1 : 0;
+  if (const auto* group = dynamic_cast<const Group*>(&object)) {
+    for (const auto& child : group->children()) bodies += bodiesIn(*child);
+  }
+  return bodies;
+}
+
 Busyness busynessOf(const GameStart& start) {
   Session session({.game = start});
-  const CommonLevel& level = session.game()->game().commonLevel();
-  return {static_cast<int>(level.getAllDynamicBlocks().size()), session.runtime().physics().numBodies()};
+  const GameContext& game = session.game()->game();
+  const CommonLevel& level = game.commonLevel();
+  return {static_cast<int>(level.getAllDynamicBlocks().size()), bodiesIn(game.levelGr(level.activeLevelNum))};
 }
 
 }  // namespace
