@@ -3,6 +3,7 @@
 #include "foundation/common.h"
 #include "foundation/common/listeners.h"
 #include "foundation/common/transitions.h"
+#include "levels/levels.h"
 #include "navigation/backgroundSong.h"
 #include "profiles/userProfiles.h"
 #include "runtime/display/shapes.h"
@@ -34,6 +35,13 @@ void Navigation::loadMoreAppsScene() {
 void Navigation::backToHome(Ms del) { requestScene({SceneId::home, SceneEffect::crossFade, kQuickChange, del}); }
 
 void Navigation::onLoadGame(int chapterNum) {
+  const Difficulty difficulty = profiles_.active().gameDifficulty();
+  if (levels_.getTotalLevels(difficulty, chapterNum) == 0) {
+    common_.runtime.log().print("ERROR: chapter {} has no levels to play in {}", chapterNum, toString(difficulty));
+    // The levels screen gave itself up to the game, so it comes afresh.
+    if (lastRequested_ == SceneId::levels) lastRequested_.reset();
+    return goToLevels();
+  }
   activeChapterNum_ = chapterNum;
   if (currentScene() && !isCurrent(SceneId::levels)) return goToLevels({.fromFinishChapter = true});
   lastTimeInGameAChapterFinished = false;

@@ -108,6 +108,28 @@ TEST(LevelsScreen, OnceALevelIsChosenNothingElseIsHeard) {
   EXPECT_THAT(allBelow<DifficultyPicker>(levels.runtime().stage()), IsEmpty());
 }
 
+// As when the chain's file is missing from the resources.
+TEST(LevelsScreen, AChapterWithoutLevelsIsRefusedAndTheScreenComesBack) {
+  for (const bool fromCastle : {true, false}) {
+    Session session({.withoutScene = true});
+    session.app().levels().replaceChain(Difficulty::easy, 1, "");
+    Navigation& navigation = session.app().navigation();
+    if (fromCastle) {
+      navigation.onExitLevel();
+      ASSERT_TRUE(reaches(session, SceneId::levels));
+      session.hand().tap(kOnCastle);
+      session.hand().wait(2000ms);
+    } else {
+      navigation.onLoadGame(1);
+    }
+    ASSERT_TRUE(reaches(session, SceneId::levels));
+    EXPECT_TRUE(screenOf<NavLevels>(session).isEnabled());
+    EXPECT_THAT(session.errors(), testing::Contains(testing::HasSubstr("chapter 1 has no levels")));
+    session.hand().key(Key::back);
+    EXPECT_TRUE(reaches(session, SceneId::characters));
+  }
+}
+
 TEST(LevelsScreen, WhatIsLockedShakesAndSaysWhy) {
   struct Case {
     int chapter, puzzle;  // puzzle 0 is the castle

@@ -15,6 +15,7 @@
 #include "navigation/navLevels/difficultyPicker.h"
 #include "navigation/navLevels/levelButton.h"
 #include "navigation/navLevels/navLevels.h"
+#include "navigation/navigation.h"
 
 namespace wz {
 namespace {
@@ -133,6 +134,8 @@ bool NavLevels::arrowWasJustTapped() const {
 void NavLevels::onCastleTap(CastlePage& page) {
   if (!enabled_ || page.chapter != pager_->getCurrIndex() || arrowWasJustTapped()) return;
   if (progress_->isLocked(page.chapter)) return refuse(page.castle(), 0, kCastleShake, "complete previous");
+  // A chapter whose chain could not be read has nothing to start; the navigation says so and brings the screen back.
+  if (page.buttons().empty()) return navigation().onLoadGame(page.chapter);
   scaleObj({.obj = page.castle(), .sc = 1, .dur = 200ms});
   startLevel(substituteLevelToTap(page.chapter), StartedBy::castleTap);
 }
