@@ -11,9 +11,14 @@ bool monkeyCommand(Words& words, const SessionDef& commonDef) {
   const auto minutes = words.takeOption("--minutes", parseNumber<unsigned>).value_or(10);
   words.expectEnd();
 
-  const auto failure = runRampage(def, std::chrono::minutes(minutes));
-  fmt::print("seed {}: {}\n", def.seed, failure.value_or(fmt::format("{} minutes without a fault", minutes)));
-  return !failure;
+  const Rampage rampage = runRampage(def, std::chrono::minutes(minutes));
+  std::string spent;
+  for (const auto& [place, time] : rampage.timeSpent) {
+    spent += fmt::format("{}{} {:.1f}", spent.empty() ? "" : ", ", place, time.count() / 60000.0);
+  }
+  fmt::print("seed {}: {}; minutes of game time: {}\n", def.seed,
+             rampage.failure.value_or(fmt::format("{} minutes without a fault", minutes)), spent);
+  return !rampage.failure;
 }
 
 }  // namespace wz

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
-#include <map>
 #include <utility>
 
 #include "game/gameScene.h"
+#include "levels/levels.h"
+#include "playtest/monkey/keeper.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/solve/player.h"
+#include "runtime/core/log.h"
+#include "runtime/physics/physics.h"
 #include "runtime/scene/scenes.h"
 
 namespace wz {
@@ -17,48 +20,62 @@ constexpr Ms kShortestRun = 5000ms;
 constexpr Ms kLongestRun = 300000ms;
 constexpr Ms kTimeToCalmDown = 4000ms;
 constexpr int kStepsToGetHome = 40;
-constexpr int kPuzzlesInEveryChain = 17;
 
-// All that a player can only ever have more of.
-std::vector<int> winningsOf(const ProfileRecord& record) {
-  std::vector<int> winnings;
-  for (const WonParts& parts : record.wonParts) winnings.push_back(parts.wonNum);
-  for (const Difficulty difficulty : kDifficulties) {
-    const Progress& progress = record.progress[difficulty];
-    winnings.push_back(progress.chaptersUnlocked == kAllChaptersCompleted ? kNumChapters : progress.chaptersUnlocked);
-    for (const CollectibleKind kind : kCollectibleKinds) winnings.push_back(progress.sweetsBugsWonNum[kind]);
-  }
-  return winnings;
+std::string placeOf(Session& session) {
+  GameScene* game = session.game();
+  if (!game) return "menus";
+  return fmt::format("{} {}", game->game().commonLevel().activeChapterNum,
+                     toString(session.app().profiles().active().gameDifficulty()));
 }
 
-class Rampage {
+class Rampager {
  public:
-  explicit Rampage(const SessionDef& def) : def_(def), random_(def.seed), scratch_(buildFolders()) {
+  explicit Rampager(const SessionDef& def) : def_(def), random_(def.seed), scratch_(buildFolders()) {
     def_.echoLog = false;
     if (!def_.dataFolder) def_.dataFolder = scratch_.path("documents", Folder::temporary);
+    Log quiet([](std::string_view) {});
+    Levels levels(scratch_, quiet);
+    for (const Difficulty difficulty : kDifficulties) {
+      levels.initLevels(difficulty);
+      for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
+        puzzles_[difficulty][chapter - 1] = levels.getTotalPuzzles(difficulty, chapter);
+      }
+    }
   }
 
   // Answers the game time that it took.
-  Ms runOnce(Ms timeLeft) {
+  Ms runOnce(Ms timeLeft, std::map<std::string, Ms>& timeSpent) {
     SessionDef def = def_;
     def.seed = random_.range(1, 1 << 30);
     if (!def.game && random_.oneIn(2)) {
-      def.game = {random_.range(1, kNumChapters), random_.pick(kDifficulties), random_.range(1, kPuzzlesInEveryChain)};
+      const int chapter = random_.range(1, kNumChapters);
+      const Difficulty difficulty = random_.pick(kDifficulties);
+      def.game = {chapter, difficulty, random_.range(1, std::max(1, puzzles_[difficulty][chapter - 1]))};
     }
     Session session(def);
     Monkey monkey(session, def.seed);
+    const auto spend = [&](auto&& doing) {
+      const Ms before = session.runtime().now();
+      std::string place = placeOf(session);
+      doing();
+      timeSpent[std::move(place)] += session.runtime().now() - before;
+    };
     const Ms end = std::min(timeLeft, Ms(random_.range(kShortestRun.count(), kLongestRun.count())));
+    bool justStarted = true;
     while (session.runtime().now() < end && !session.hasExited()) {
-      monkey.act();
-      checkWinnings(session);
+      spend([&] { monkey.act(); });
+      checkWinnings(session, justStarted);
     }
     // The other runs end in the middle of whatever is going on.
     if (!session.hasExited() && random_.oneIn(2)) {
-      monkey.liftFingers();
-      session.hand().lift({});
-      session.hand().wait(kTimeToCalmDown);
-      checkPlayGoesOn(session);
-      checkMenusAnswer(session);
+      spend([&] {
+        monkey.liftFingers();
+        session.hand().lift({});
+        session.hand().wait(kTimeToCalmDown);
+        checkPlayGoesOn(session);
+      });
+      spend([&] { checkMenusAnswer(session); });
+      checkWinnings(session, justStarted);
     }
     session.quit();
     checkLog(session);
@@ -66,17 +83,10 @@ class Rampage {
   }
 
  private:
-  void checkWinnings(Session& session) {
+  void checkWinnings(Session& session, bool& justStarted) {
     const UserProfiles& profiles = session.app().profiles();
     if (profiles.getActiveProfileID() == 0) return;  // not loaded before the splash has ended
-    std::erase_if(winnings_, [&](const auto& player) { return !profiles.find(player.first); });
-    for (const int id : profiles.getAvailableProfileIDs()) {
-      const std::vector<int> now = winningsOf(profiles.find(id)->record());
-      const std::vector<int> before = std::exchange(winnings_[id], now);
-      if (!before.empty() && !std::ranges::equal(before, now, std::less_equal())) {
-        throw PlayFailure(fmt::format("player {} has lost something won", id));
-      }
-    }
+    keeper_.look(profiles, std::exchange(justStarted, false));
   }
 
   // From any mess, a drag or the reset button leads on to the next puzzle.
@@ -84,14 +94,19 @@ class Rampage {
     if (!session.game() || session.runtime().scenes().isChanging()) return;
     const CommonLevel& level = session.game()->game().commonLevel();
     if (level.gameStatus == GameStatus::end) return;
-    Player player(session, std::nullopt);
-    player.wantsSweets = false;
-    if (level.inLastLevel()) return player.playChapter();
-    if (!level.currLevelIsRunner()) {
-      player.reset();
-      player.solvePuzzle();
+    try {
+      Player player(session, std::nullopt);
+      player.wantsSweets = false;
+      if (level.inLastLevel()) return player.playChapter();
+      if (!level.currLevelIsRunner()) {
+        player.reset();
+        player.solvePuzzle();
+      }
+      player.runToPuzzle();
+    } catch (const PlayFailure& failure) {
+      throw PlayFailure(
+          fmt::format("the character is stuck: neither the reset button nor drags lead on: {}", failure.what()));
     }
-    player.runToPuzzle();
   }
 
   // The back key and taps lead to the home screen, and a tap leads on from there.
@@ -109,7 +124,17 @@ class Rampage {
         wantsHome == (step % 4 != 0) ? session.hand().key(Key::back) : tapSomething();
         session.hand().wait(700ms);
       }
+      if (wantsHome && !session.hasExited()) checkNothingLeftOfGames(session);
     }
+  }
+
+  // Nothing on the home screen has a body.
+  static void checkNothingLeftOfGames(Session& session) {
+    session.hand().waitUntil([&] { return !session.runtime().scenes().isChanging(); }, kTimeToCalmDown);
+    const Physics& physics = session.runtime().physics();
+    if (physics.numBodies() == 0 && physics.numJoints() == 0) return;
+    throw PlayFailure(fmt::format("{} bodies and {} joints are left over on the home screen", physics.numBodies(),
+                                  physics.numJoints()));
   }
 
   // A piece that leaves its level is ordinary play.
@@ -122,20 +147,22 @@ class Rampage {
   SessionDef def_;
   Random random_;
   Files scratch_;
-  std::map<int, std::vector<int>> winnings_;  // by player
+  PerDifficulty<std::array<int, kNumChapters>> puzzles_{};
+  WinningsKeeper keeper_;
 };
 
 }  // namespace
 
-std::optional<std::string> runRampage(const SessionDef& def, Ms time) {
-  Rampage rampage(def);
+Rampage runRampage(const SessionDef& def, Ms time) {
+  Rampage rampage;
+  Rampager rampager(def);
   Ms played = 0ms;
   try {
-    while (played < time) played += rampage.runOnce(time - played);
+    while (played < time) played += rampager.runOnce(time - played, rampage.timeSpent);
   } catch (const PlayFailure& failure) {
-    return fmt::format("in the run that began after {} s: {}", played.count() / 1000, failure.what());
+    rampage.failure = fmt::format("in the run that began after {} s: {}", played.count() / 1000, failure.what());
   }
-  return std::nullopt;
+  return rampage;
 }
 
 }  // namespace wz
