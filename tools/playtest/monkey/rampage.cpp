@@ -9,6 +9,7 @@
 #include "playtest/monkey/keeper.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/solve/player.h"
+#include "playtest/state.h"
 #include "runtime/core/log.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/scenes.h"
@@ -53,18 +54,31 @@ class Rampager {
       def.game = {chapter, difficulty, random_.range(1, std::max(1, puzzles_[difficulty][chapter - 1]))};
     }
     Session session(def);
-    Monkey monkey(session, def.seed);
+    try {
+      play(session, def.seed, std::min(timeLeft, Ms(random_.range(kShortestRun.count(), kLongestRun.count()))),
+           timeSpent);
+    } catch (const PlayFailure&) {
+      printScene(session);
+      throw;
+    }
+    return std::max(session.runtime().now(), kShortestRun);
+  }
+
+ private:
+  void play(Session& session, std::uint64_t seed, Ms end, std::map<std::string, Ms>& timeSpent) {
+    Monkey monkey(session, seed);
     const auto spend = [&](auto&& doing) {
       const Ms before = session.runtime().now();
       std::string place = placeOf(session);
       doing();
       timeSpent[std::move(place)] += session.runtime().now() - before;
     };
-    const Ms end = std::min(timeLeft, Ms(random_.range(kShortestRun.count(), kLongestRun.count())));
     bool justStarted = true;
+    std::size_t linesRead = 0;
     while (session.runtime().now() < end && !session.hasExited()) {
       spend([&] { monkey.act(); });
       checkWinnings(session, justStarted);
+      checkLog(session, linesRead);
     }
     // The other runs end in the middle of whatever is going on.
     if (!session.hasExited() && random_.oneIn(2)) {
@@ -78,11 +92,20 @@ class Rampager {
       checkWinnings(session, justStarted);
     }
     session.quit();
-    checkLog(session);
-    return std::max(session.runtime().now(), kShortestRun);
+    checkLog(session, linesRead);
   }
 
- private:
+  // To the standard error, for whoever looks into a failure.
+  static void printScene(Session& session) {
+    constexpr std::size_t kLinesShown = 40;
+    fmt::print(stderr, "at {} ms of this run: {}\n", session.runtime().now().count(),
+               session.hasExited() ? "the game has exited" : describeState(session));
+    const std::vector<std::string>& log = session.log();
+    for (std::size_t i = log.size() - std::min(log.size(), kLinesShown); i < log.size(); ++i) {
+      fmt::print(stderr, "  {}\n", log[i]);
+    }
+  }
+
   void checkWinnings(Session& session, bool& justStarted) {
     const UserProfiles& profiles = session.app().profiles();
     if (profiles.getActiveProfileID() == 0) return;  // not loaded before the splash has ended
@@ -138,9 +161,13 @@ class Rampager {
   }
 
   // A piece that leaves its level is ordinary play.
-  static void checkLog(const Session& session) {
-    for (const std::string& line : session.errors()) {
-      if (!line.starts_with("ERROR in checkMovable")) throw PlayFailure("the log says " + line);
+  static void checkLog(const Session& session, std::size_t& linesRead) {
+    const std::vector<std::string>& log = session.log();
+    for (; linesRead < log.size(); ++linesRead) {
+      const std::string& line = log[linesRead];
+      if (Log::isErrorLine(line) && !line.starts_with("ERROR in checkMovable")) {
+        throw PlayFailure("the log says " + line);
+      }
     }
   }
 
