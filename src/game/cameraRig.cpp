@@ -6,6 +6,7 @@
 #include "foundation/common/phBody.h"
 #include "level_engine/gameContext.h"
 #include "level_engine/levelCharacter.h"
+#include "runtime/core/time.h"
 
 namespace wz {
 namespace {
@@ -14,6 +15,9 @@ constexpr float kCageReach = 200;  // from its centre to the inside of a side wa
 constexpr float kMaxDistFromChar = kCageReach - LevelCharacter::kCoreSize / 2 + 45;
 constexpr float kCorrectedDist = kMaxDistFromChar - 10;
 constexpr float kCageDamping = 7;
+// A move in one tick that the character's speed falls this far short of is the solver's: it pushes a character that a
+// drag has wedged into a corner back out at once.
+constexpr float kPushedOutBy = 20;
 
 constexpr float kPropReach = 100;
 constexpr float kPropDensity = 0.01f;
@@ -70,7 +74,8 @@ CameraRig::CameraRig(GameContext& game)
     : character_(game.charGr()),
       cage_(createCameraCage(game.chapterGr().actors, character_.position())),
       prop_(createCameraProp(game.chapterGr().actors, character_.position() + kTieAnchor)),
-      prevCageX_(cage_.x()) {}
+      prevCageX_(cage_.x()),
+      prevCharX_(character_.x()) {}
 
 void CameraRig::centreCage() { forceCage(character_.x()); }
 
@@ -87,10 +92,12 @@ void CameraRig::holdCageOnLift(std::optional<float> shiftX) {
 
 void CameraRig::keepCageOnCharacter() {
   // Carried with its body off, as by a potion's fume, the character cannot press on the walls, and this is how the
-  // cage comes along; the body may be back in the tick in which the carry ends. Only a character that has got through
-  // a wall is lost.
-  const bool pressesOnWalls = character_.body()->isActive() && hadBody_;
+  // cage comes along; the body may be back in the tick in which the carry ends. Pushed out of a corner, it may land
+  // inside a wall, which cannot come along in the same tick. Only a character that has got through a wall is lost.
+  const float unexplainedMove = character_.x() - prevCharX_ - character_.velocity().x / kTicksPerSecond;
+  const bool pressesOnWalls = character_.body()->isActive() && hadBody_ && std::abs(unexplainedMove) < kPushedOutBy;
   hadBody_ = character_.body()->isActive();
+  prevCharX_ = character_.x();
   if (const float gap = cage_.x() - character_.x(); std::abs(gap) > kMaxDistFromChar) {
     forceCage(character_.x() + std::copysign(kCorrectedDist, gap));
     if (pressesOnWalls) mOut(cage_, "WARNING: Camera cage got out of range. We adjusted it!");

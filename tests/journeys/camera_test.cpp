@@ -197,5 +197,23 @@ TEST(Camera, DoesNotLoseACharacterThatTheGameMoves) {
   }
 }
 
+// A drag can wedge the character into a corner, from which the solver pushes it out at once, further than its speed
+// would carry it, and maybe into the cage's wall, which only comes along in the next tick. The character is not lost.
+TEST(Camera, DoesNotLoseACharacterPushedOutOfACorner) {
+  ShortChapter play;
+  ASSERT_TRUE(play.rollToLevel(kCorridor));
+  play.dragBy(3);
+  play.hand().wait(10'000ms);  // against the cage's right wall
+  LevelCharacter& character = play.character();
+  bool pushed = false;
+  // Between the solver and the camera.
+  const Handle push = play.runtime().onSpriteStep(character, [&] {
+    if (!std::exchange(pushed, true)) character.setPosition(character.x() + 100, character.y());
+  });
+  play.hand().wait(1000ms);
+  EXPECT_TRUE(pushed);
+  EXPECT_THAT(play.errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace wz
