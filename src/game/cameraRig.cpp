@@ -18,6 +18,8 @@ constexpr float kCageDamping = 7;
 // A move in one tick that the character's speed falls this far short of is the solver's: it pushes a character that a
 // drag has wedged into a corner back out at once.
 constexpr float kPushedOutBy = 20;
+// Its centre this far from the cage's, the character touches a side wall, give or take the solver's skin.
+constexpr float kTouchingWallFrom = kCageReach - LevelCharacter::kCoreSize / 2 - 4;
 
 constexpr float kPropReach = 100;
 constexpr float kPropDensity = 0.01f;
@@ -91,18 +93,22 @@ void CameraRig::holdCageOnLift(std::optional<float> shiftX) {
 }
 
 void CameraRig::keepCageOnCharacter() {
-  // Carried with its body off, as by a potion's fume, the character cannot press on the walls, and this is how the
-  // cage comes along; the body may be back in the tick in which the carry ends. Pushed out of a corner, it may land
-  // inside a wall, which cannot come along in the same tick. Only a character that has got through a wall is lost.
+  // The cage comes along only with a character that presses on one of its walls. Carried with its body off, as by a
+  // potion's fume, the character cannot press on them, and this is how the cage comes along; the body may be back in
+  // the tick in which the carry ends. Flung from a little way off, or pushed by the solver out of a corner that a drag
+  // has wedged it into, it may land inside a wall, which comes along only in the next tick. Only a character that has
+  // got through a wall it was pressing on is lost.
   const float unexplainedMove = character_.x() - prevCharX_ - character_.velocity().x / kTicksPerSecond;
-  const bool pressesOnWalls = character_.body()->isActive() && hadBody_ && std::abs(unexplainedMove) < kPushedOutBy;
+  const bool pressesOnWalls =
+      character_.body()->isActive() && hadBody_ && touchedWall_ && std::abs(unexplainedMove) < kPushedOutBy;
   hadBody_ = character_.body()->isActive();
-  prevCharX_ = character_.x();
   if (const float gap = cage_.x() - character_.x(); std::abs(gap) > kMaxDistFromChar) {
     forceCage(character_.x() + std::copysign(kCorrectedDist, gap));
     if (pressesOnWalls) mOut(cage_, "WARNING: Camera cage got out of range. We adjusted it!");
   }
   cage_.setPosition(onLiftX_.value_or(cage_.x()), character_.y());
+  prevCharX_ = character_.x();
+  touchedWall_ = std::abs(cage_.x() - character_.x()) >= kTouchingWallFrom;
 }
 
 void CameraRig::noteCageMove() {

@@ -54,8 +54,10 @@ class CameraRig {
   std::optional<float> onLiftX_;
   float prevCageX_;
   float lastCageMove_ = 0;  // in the previous tick
-  float prevCharX_;         // in the previous tick's following
-  bool hadBody_ = true;     // the character, in the previous tick's following
+  // The character, at the end of the previous tick's following:
+  float prevCharX_;
+  bool hadBody_ = true;
+  bool touchedWall_ = false;  // of the cage
   DistanceJoint tie_;
   std::optional<bool> pulledRight_;  // when the tie was last found slack
 };

@@ -197,22 +197,29 @@ TEST(Camera, DoesNotLoseACharacterThatTheGameMoves) {
   }
 }
 
-// A drag can wedge the character into a corner, from which the solver pushes it out at once, further than its speed
-// would carry it, and maybe into the cage's wall, which only comes along in the next tick. The character is not lost.
-TEST(Camera, DoesNotLoseACharacterPushedOutOfACorner) {
-  ShortChapter play;
-  ASSERT_TRUE(play.rollToLevel(kCorridor));
-  play.dragBy(3);
-  play.hand().wait(10'000ms);  // against the cage's right wall
-  LevelCharacter& character = play.character();
-  bool pushed = false;
-  // Between the solver and the camera.
-  const Handle push = play.runtime().onSpriteStep(character, [&] {
-    if (!std::exchange(pushed, true)) character.setPosition(character.x() + 100, character.y());
-  });
-  play.hand().wait(1000ms);
-  EXPECT_TRUE(pushed);
-  EXPECT_THAT(play.errors(), IsEmpty());
+// The cage's wall comes along only in the tick after the character has got into it: pushed out at once by the solver
+// from a corner that a drag has wedged it into, further than its speed would carry it, or flung from a little way off
+// faster than a finger can fling it. Neither character is lost.
+TEST(Camera, DoesNotLoseACharacterThatLandsInsideTheCagesWall) {
+  for (const bool flung : {false, true}) {
+    SCOPED_TRACE(flung ? "flung from a little way off" : "pushed out of a corner");
+    ShortChapter play;
+    ASSERT_TRUE(play.rollToLevel(kCorridor));
+    play.dragBy(3);
+    play.hand().wait(10'000ms);  // against the cage's right wall
+    LevelCharacter& character = play.character();
+    int ticks = 0;
+    // Between the solver and the camera.
+    const Handle once = play.runtime().onSpriteStep(character, [&] {
+      ++ticks;
+      if (!flung && ticks == 1) character.setPosition(character.x() + 100, character.y());
+      if (flung && ticks == 1) character.setPosition(character.x() - 10, character.y());
+      if (flung && ticks == 10) character.body()->setLinearVelocity({200 * kTicksPerSecond, 0});
+    });
+    play.hand().wait(1000ms);
+    EXPECT_GT(ticks, 10);
+    EXPECT_THAT(play.errors(), IsEmpty());
+  }
 }
 
 }  // namespace
