@@ -62,7 +62,11 @@ def gold_tooth(name, shape):
 
 
 def coal(name, shape):
-    lumps = stroke(shape, "#37304f", 9, 'stroke-dasharray="0 10.8"')
+    # Each lump is a dot of a dashed line; a smaller dot up and to the left lights it, and a speck gives it its shine.
+    dots = 'stroke-dasharray="0 10.8"'
+    lumps = (stroke(shape, "#2a1533", 9.5, f'{dots} transform="translate(.6 .9)"') + stroke(shape, "#3a3254", 9, dots)
+             + stroke(shape, "#625a86", 5, f'{dots} transform="translate(-1.1 -1.3)"')
+             + stroke(shape, GLINT, 1.8, f'{dots} transform="translate(-1.9 -2.2)" opacity=".8"'))
     return (opening(name, shape) if shape.bottom else "") + lumps
 
 
