@@ -10,31 +10,7 @@ namespace wz {
 // What the level engine and the other pieces know an object by.
 enum class BlockName {
   // The element kinds, in the order of `ElementKind`. A block starts out with its kind as its name.
-  earth,
-  chest,
-  ornamentPassThrough,
-  ornamentSolid,
-  mirror,
-  ghost,
-  nail,
-  gear,
-  lever,
-  key,
-  gate,
-  croc,
-  crocTop,
-  harp,
-  bridge,
-  rack,
-  rackSide,
-  hatch,
-  hatchBase,
-  lift,
-  potion,
-  sweet,
-  bug,
-  bridge_entrance,
-  dragon,
+  WZ_ELEMENT_KINDS(WZ_ENUMERATOR)
 
   // Blocks that go by another name than their kind's.
   emptyBody,

@@ -6,16 +6,9 @@
 namespace wz {
 
 std::string_view toString(ElementKind kind) {
-  static constexpr std::array<std::string_view, static_cast<std::size_t>(ElementKind::dragon) + 1> kWords{
-      "earth",         "chest",    "ornamentPassThrough",
-      "ornamentSolid", "mirror",   "ghost",
-      "nail",          "gear",     "lever",
-      "key",           "gate",     "croc",
-      "crocTop",       "harp",     "bridge",
-      "rack",          "rackSide", "hatch",
-      "hatchBase",     "lift",     "potion",
-      "sweet",         "bug",      "bridge_entrance",
-      "dragon"};
+#define WZ_WORD(name) #name,
+  static constexpr auto kWords = std::to_array<std::string_view>({WZ_ELEMENT_KINDS(WZ_WORD)});
+#undef WZ_WORD
   return kWords[static_cast<std::size_t>(kind)];
 }
 

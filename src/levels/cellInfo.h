@@ -9,34 +9,37 @@
 
 namespace wz {
 
-// What a block is. Each kind is built by the element module "b_" plus its name.
-enum class ElementKind {
-  earth,
-  chest,
-  ornamentPassThrough,
-  ornamentSolid,
-  mirror,
-  ghost,
-  nail,
-  gear,
-  lever,
-  key,
-  gate,
-  croc,
-  crocTop,
-  harp,
-  bridge,
-  rack,
-  rackSide,
-  hatch,
-  hatchBase,
-  lift,
-  potion,
-  sweet,
-  bug,
-  bridge_entrance,
-  dragon,
-};
+// What a block is. Each kind is built by the element module "b_" plus its name. The list is written once here, as
+// `BlockName` begins with the same names in the same order.
+#define WZ_ELEMENT_KINDS(X) \
+  X(earth)                  \
+  X(chest)                  \
+  X(ornamentPassThrough)    \
+  X(ornamentSolid)          \
+  X(mirror)                 \
+  X(ghost)                  \
+  X(nail)                   \
+  X(gear)                   \
+  X(lever)                  \
+  X(key)                    \
+  X(gate)                   \
+  X(croc)                   \
+  X(crocTop)                \
+  X(harp)                   \
+  X(bridge)                 \
+  X(rack)                   \
+  X(rackSide)               \
+  X(hatch)                  \
+  X(hatchBase)              \
+  X(lift)                   \
+  X(potion)                 \
+  X(sweet)                  \
+  X(bug)                    \
+  X(bridge_entrance)        \
+  X(dragon)
+#define WZ_ENUMERATOR(name) name,
+
+enum class ElementKind { WZ_ELEMENT_KINDS(WZ_ENUMERATOR) };
 
 std::string_view toString(ElementKind kind);
 
