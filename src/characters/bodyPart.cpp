@@ -43,7 +43,7 @@ PartGroup& createEmptyPart(Group& parent, PartType type, const BodyPartEntry& en
 }
 
 PartGroup& createLockedTile(Group& parent, PartType type, std::string_view id, const SpriteMaker& createObjFromSprite) {
-  const BodyPartEntry& entry = getCatalogueEntry(parent.runtime().log(), type, id);
+  const BodyPartEntry& entry = getCatalogueEntry(type, id, parent.runtime().log());
   PartGroup& tile = createEmptyPart(parent, type, entry, PartPurpose::menuBodyParts);
   tile.locked = true;
   DisplayObject& mark = createObjFromSprite(tile, "question_mark");
@@ -53,12 +53,6 @@ PartGroup& createLockedTile(Group& parent, PartType type, std::string_view id, c
 }
 
 }  // namespace
-
-const BodyPartEntry& getCatalogueEntry(const Log& log, PartType type, std::string_view id) {
-  if (const BodyPartEntry* entry = findPart(type, id)) return *entry;
-  log.debug("Error: In character_creation - There is no object in menu with id , {}, {}", id, partTypeName(type));
-  return partCatalogue(type).front();
-}
 
 SheetPtr getBodyPartSheet(Runtime& runtime, PartType type) {
   return runtime.art().sheet((charactersDir + "bodyParts/").append(partSheetName(type)).append(".png"));
@@ -92,7 +86,7 @@ PartSprite* PartGroup::spriteOf(PartPose pose) const {
 }
 
 PartGroup& createBodyPart(Group& parent, PartType type, std::string_view id, PartPurpose purpose) {
-  const BodyPartEntry& entry = getCatalogueEntry(parent.runtime().log(), type, id);
+  const BodyPartEntry& entry = getCatalogueEntry(type, id, parent.runtime().log());
   PartGroup& part = createEmptyPart(parent, type, entry, purpose);
   const auto draw = [&](std::optional<PartPose> pose) {
     part.sprites.push_back(&createPartSprite(part, type, entry, pose, purpose));

@@ -13,14 +13,10 @@
 // Single body parts: as a character wears them, and on their own as tiles, dragged copies and gifts.
 namespace wz {
 
-class Log;
 class Profile;
 
 // Draws a frame of the characters screen's own sheet in a parent. It is asked for "shadow" and "question_mark".
 using SpriteMaker = std::function<DisplayObject&(Group& parent, std::string_view frameName)>;
-
-// An id that the catalogue lacks is logged, and stands for the type's first entry.
-const BodyPartEntry& getCatalogueEntry(const Log& log, PartType type, std::string_view id);
 
 // One picture of a part.
 class PartSprite : public Image {

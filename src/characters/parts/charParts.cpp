@@ -62,7 +62,7 @@ CharParts::CharParts(Spawn spawn, const CharData& charData, PartPurpose purpose)
 // ---- What it wears
 
 void CharParts::wear(PartType type, std::string_view id) {
-  const BodyPartEntry& entry = getCatalogueEntry(runtime().log(), type, id);
+  const BodyPartEntry& entry = getCatalogueEntry(type, id, runtime().log());
   if (type == PartType::bodies) setBody(&entry);
   if (type == PartType::hair) setHair(&entry);
   if (type == PartType::hats) setHat(&entry);
@@ -111,7 +111,7 @@ void CharParts::replace(Ref<PartSprite>& sprite, PartType type, const BodyPartEn
 
 const BodyPartEntry& CharParts::plainMouth() const {
   if (!hatOval || !hatOval->entry.mouth) return defaultMouth();
-  return getCatalogueEntry(runtime().log(), PartType::mouths, *hatOval->entry.mouth);
+  return getCatalogueEntry(PartType::mouths, *hatOval->entry.mouth, runtime().log());
 }
 
 // The hat has the first say, then the hair, then the body.
@@ -122,7 +122,7 @@ void CharParts::updateLegs() {
   }
   if (!id || (legLNormal && legLNormal->entry.id == id)) return;
 
-  const BodyPartEntry& entry = getCatalogueEntry(runtime().log(), PartType::legs, *id);
+  const BodyPartEntry& entry = getCatalogueEntry(PartType::legs, *id, runtime().log());
   legL.removeChildren();
   legR.removeChildren();
   legLNormal = createPartSprite(legL, PartType::legs, entry, std::nullopt, purpose_);
