@@ -4,6 +4,7 @@
 #include "levels/elementDictionary.h"
 #include "levels/levels.h"
 #include "runtime/display/artLibrary.h"
+#include "support/progress/testProgress.h"
 #include "support/runtime/testRuntime.h"
 
 namespace wz {
@@ -13,9 +14,7 @@ class ShippedChains : public testing::TestWithParam<std::tuple<int, Difficulty>>
 
 TEST_P(ShippedChains, KeepTheRules) {
   const auto [chapter, difficulty] = GetParam();
-  TestRuntime test;
-  const ChapterTable table =
-      Levels(test.runtime.files(), test.runtime.log()).loadChapter(difficulty, {.chapter = chapter});
+  const ChapterTable table = loadShippedChain(chapter, difficulty);
   for (const TableFault& fault : checkChain(table)) {
     ADD_FAILURE_AT(Levels::chainFileName(difficulty, chapter).c_str(), fault.line) << fault.reason;
   }

@@ -5,17 +5,12 @@
 #include "levels/levels.h"
 #include "puzzles/model/routes.h"
 #include "puzzles/report/report.h"
-#include "support/runtime/testRuntime.h"
+#include "support/progress/testProgress.h"
 
 namespace wz::puzzles {
 namespace {
 
 using testing::IsEmpty;
-
-ChapterTable loadChain(int chapter, Difficulty difficulty) {
-  TestRuntime test;
-  return Levels(test.runtime.files(), test.runtime.log()).loadChapter(difficulty, {.chapter = chapter});
-}
 
 double medianMoves(std::span<const PuzzleReport> puzzles) {
   std::vector<int> moves;
@@ -47,7 +42,7 @@ TEST(ShippedPuzzles, AreGoodEnough) {
     for (const Difficulty difficulty : kDifficulties) {
       const std::string file = Levels::chainFileName(difficulty, chapter);
       SCOPED_TRACE(file);
-      const ChapterTable chain = loadChain(chapter, difficulty);
+      const ChapterTable chain = loadShippedChain(chapter, difficulty);
       EXPECT_THAT(Routes(chain, chapter).faults(), IsEmpty());
 
       const std::vector<PuzzleReport> puzzles = reportChain(chain);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/runtime/testRuntime.h"
+
 namespace wz {
 
 TestProgress::TestProgress() {
@@ -24,6 +26,11 @@ UserProfiles& TestProgress::restart() {
 bool TestProgress::hasLogged(std::string_view words) const {
   return std::any_of(lines.begin(), lines.end(),
                      [&](const std::string& line) { return line.find(words) != std::string::npos; });
+}
+
+ChapterTable loadShippedChain(int chapter, Difficulty difficulty) {
+  TestRuntime test;
+  return Levels(test.runtime.files(), test.runtime.log()).loadChapter(difficulty, {.chapter = chapter});
 }
 
 }  // namespace wz

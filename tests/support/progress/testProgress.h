@@ -37,4 +37,7 @@ struct TestProgress {
   std::optional<UserProfiles> profiles;
 };
 
+// A chain as the game ships it.
+ChapterTable loadShippedChain(int chapter, Difficulty difficulty);
+
 }  // namespace wz
