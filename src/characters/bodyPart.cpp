@@ -78,13 +78,6 @@ PartSprite& createMouthSprite(Group& parent, const BodyPartEntry& mouth, MouthSh
 PartGroup::PartGroup(Spawn spawn, PartType partType, const BodyPartEntry& part)
     : Group(spawn), type(partType), id(part.id), propSub(part.propSub) {}
 
-PartSprite* PartGroup::spriteOf(PartPose pose) const {
-  for (PartSprite* sprite : sprites) {
-    if (sprite->subType == pose) return sprite;
-  }
-  return nullptr;
-}
-
 PartGroup& createBodyPart(Group& parent, PartType type, std::string_view id, PartPurpose purpose) {
   const BodyPartEntry& entry = getCatalogueEntry(type, id, parent.runtime().log());
   PartGroup& part = createEmptyPart(parent, type, entry, purpose);

@@ -42,9 +42,6 @@ class PartGroup : public Group {
 
   PartGroup(Spawn spawn, PartType partType, const BodyPartEntry& part);
 
-  // Null when it has no picture of that pose.
-  PartSprite* spriteOf(PartPose pose) const;
-
   const PartType type;
   const std::string id;
   const std::optional<PropSlot> propSub;

@@ -40,10 +40,6 @@ void Sprite::setSequence(std::string_view name) {
   rewind();
 }
 
-bool Sprite::hasSequence(std::string_view name) const {
-  return std::ranges::find(clips_, name, &Clip::name) != clips_.end();
-}
-
 void Sprite::play() {
   if (isPlaying()) return;
   if (ended_) rewind();

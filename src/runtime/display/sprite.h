@@ -38,7 +38,6 @@ class Sprite : public Image {
   // Pauses on the sequence's first frame. An unknown name logs an error and changes nothing.
   void setSequence(std::string_view name);
   const std::string& sequence() const { return clip().name; }
-  bool hasSequence(std::string_view name) const;
 
   // Goes on from a pause; a sequence that has ended starts again.
   void play();

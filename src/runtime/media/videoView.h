@@ -35,7 +35,6 @@ class VideoView : public DisplayObject {
   void seekToStart();
 
   bool isPlaying() const { return playing_ && film_; }
-  Ms currentTime() const { return time_; }
 
   void paint(Painter& painter) const override;
 

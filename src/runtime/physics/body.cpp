@@ -157,11 +157,8 @@ void Body::setFixedRotation(bool fixed) {
   body_->SetAwake(true);
 }
 
-bool Body::isBullet() const { return body_->IsBullet(); }
 void Body::setBullet(bool bullet) { body_->SetBullet(bullet); }
 bool Body::isAwake() const { return body_->IsAwake(); }
-void Body::setAwake(bool awake) { body_->SetAwake(awake); }
-bool Body::isSleepingAllowed() const { return body_->IsSleepingAllowed(); }
 void Body::setSleepingAllowed(bool allowed) { body_->SetSleepingAllowed(allowed); }
 
 float Body::gravityScale() const { return body_->GetGravityScale(); }

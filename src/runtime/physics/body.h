@@ -54,11 +54,8 @@ class Body : public Attachment, private TransformListener {
   bool isFixedRotation() const;
   void setFixedRotation(bool fixed);
   // A bullet does not tunnel through other dynamic bodies.
-  bool isBullet() const;
   void setBullet(bool bullet);
   bool isAwake() const;
-  void setAwake(bool awake);
-  bool isSleepingAllowed() const;
   void setSleepingAllowed(bool allowed);
 
   float gravityScale() const;

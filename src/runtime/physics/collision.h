@@ -23,6 +23,5 @@ using CollisionListener = std::function<void(const CollisionEvent&)>;
 // An object has one listener, which does not depend on its body: it may come first, and it outlives a rebuild.
 void setCollisionListener(DisplayObject& object, CollisionListener listener);
 void clearCollisionListener(DisplayObject& object);
-bool hasCollisionListener(DisplayObject& object);
 
 }  // namespace wz

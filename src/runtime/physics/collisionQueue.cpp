@@ -26,8 +26,6 @@ void setCollisionListener(DisplayObject& object, CollisionListener listener) {
 
 void clearCollisionListener(DisplayObject& object) { object.detach<CollisionSubscription>(); }
 
-bool hasCollisionListener(DisplayObject& object) { return object.find<CollisionSubscription>() != nullptr; }
-
 class CollisionQueue::Recorder : public b2ContactListener {
  public:
   explicit Recorder(CollisionQueue& queue) : queue_(queue) {}
