@@ -111,7 +111,7 @@ class Stepper {
 
 std::shared_ptr<TweenRecord> ImprovedTrans::to(DisplayObject& obj, TweenRequest request) {
   std::erase_if(tweens_, [](const auto& tween) { return !tween->handle.active(); });
-  const auto record = tweens_.emplace_back(std::make_shared<TweenRecord>());
+  auto record = tweens_.emplace_back(std::make_shared<TweenRecord>());
   record->handle = obj.runtime().onFrame(obj, Stepper(obj, std::move(request), record));
   return record;
 }

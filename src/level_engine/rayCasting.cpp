@@ -12,6 +12,7 @@ namespace wz {
 namespace {
 
 constexpr float kRaySpacing = 6;  // content units, along x
+constexpr int kMiddleRay = kNumRays / 2;
 constexpr float kDrawnLevelWithin = 30;
 constexpr Color kBeamColor{0.8f, 0.312f, 0.6f};
 
@@ -39,7 +40,7 @@ BeamResult RayCaster::update(const Sun& sun, Group& beamsGr) {
   BeamResult beam;
   linesDrawn_ = 0;
   for (int i = 0; i < kNumRays; ++i) {
-    const float offset = static_cast<float>(i - kNumRays / 2) * kRaySpacing;
+    const float offset = static_cast<float>(i - kMiddleRay) * kRaySpacing;
     const Ray ray = castRay({sun.startX + offset, sun.startY}, {sun.endX + offset, sun.endY}, sun.numMirrors, beamsGr);
     if (ray.touchingGhost) ++beam.numRaysTouching;
     if (ray.touchingGhost && ray.lastMirrorX) beam.lastMirrorX = ray.lastMirrorX;

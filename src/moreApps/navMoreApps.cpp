@@ -62,12 +62,12 @@ NavMoreApps::NavMoreApps(Spawn spawn, const SceneSetup& setup) : NavScene(spawn,
 void NavMoreApps::createPage() {
   MoreApps& catalogue = navigation().moreApps();
   AppIds ids = catalogue.getAppNames();
-  std::ranges::stable_partition(ids, [](const std::string& id) { return id == Settings::appLocalName; });
-  const auto bundles =
-      std::ranges::stable_partition(ids, [&](const auto& id) { return !catalogue.getAppData(id).isBundle; });
+  std::stable_partition(ids.begin(), ids.end(), [](const std::string& id) { return id == Settings::appLocalName; });
+  const auto firstBundle = std::stable_partition(
+      ids.begin(), ids.end(), [&](const std::string& id) { return !catalogue.getAppData(id).isBundle; });
 
   const float rowsHeight = static_cast<float>(ids.size()) * rowLayoutFor(common().screen.pixelWidth).pitch +
-                           (bundles.empty() ? 0 : kGapAboveBundles);
+                           (firstBundle == ids.end() ? 0 : kGapAboveBundles);
   const float height = BannerCarousel::kHeight + rowsHeight + kPageSpareHeight;
   page_ = add<ScrollingPage>({.height = height - kHiddenPageEnd, .topInset = kTitleBarHeight});
   const std::vector<BannerEntry> banners = catalogue.getBannersData();

@@ -48,6 +48,7 @@ Sequence sequenceOf(std::string name, std::string_view beats) {
 
 std::vector<Sequence> eyeSequences() {
   std::vector<Sequence> sequences;
+  sequences.reserve(std::size(kWanderings) + 1);
   for (const std::string_view beats : kWanderings)
     sequences.push_back(sequenceOf("seq" + std::to_string(sequences.size() + 1), beats));
   sequences.push_back(sequenceOf("straightAndStop", "."));

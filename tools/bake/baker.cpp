@@ -1,5 +1,7 @@
 #include "bake/baker.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -105,7 +107,7 @@ class Baker {
       for (const std::string& file : entry.files) {
         const auto [claim, isFirst] = makers.emplace(file, source);
         if (isFirst) continue;
-        report_.errors.push_back(source + ": " + file + " is also made by " + claim->second);
+        report_.errors.push_back(fmt::format("{}: {} is also made by {}", source, file, claim->second));
         entry.key.clear();
         after_.at(claim->second).key.clear();
       }

@@ -123,7 +123,7 @@ void ponder(const Expression& e) {
 }
 
 void lick(const Expression& e) {
-  constexpr float kLength = 0.85f / 0.4f;  // makes up for the flattened mouth
+  static constexpr float kLength = 0.85f / 0.4f;  // makes up for the flattened mouth
   const TongueMotion& own = e.bp.mouth.entry().traits.tongue.tasty;
   if (own.hide) return e.after(1500ms, [e] { e.handOn(Feeling::confident, true); });
 

@@ -1,6 +1,7 @@
 #include "runtime/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/group.h"
 #include "runtime/display/picture.h"
@@ -14,7 +15,9 @@ Affine toFractionsOf(const Bounds& box) {
   return Affine{box.width(), 0, 0, box.height(), box.xMin, box.yMin}.inverse();
 }
 
-std::uint8_t toByte(float fraction) { return static_cast<std::uint8_t>(std::clamp(fraction, 0.f, 1.f) * 255 + 0.5f); }
+std::uint8_t toByte(float fraction) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.f, 1.f) * 255));
+}
 
 // A premultiplied colour that covers nothing only adds its light, so additive things need no batch of their own.
 Rgba vertexColor(const Color& color, float alpha, bool additive) {

@@ -44,7 +44,8 @@ Graph::Graph(const Board& board, int maxStates) : rules_(board), slots_(kFirstTa
 
 void Graph::expand(int from) {
   const World rest(rules_, states_[from], traces_);
-  for (std::int8_t piece = 0; piece < std::ssize(rules_.board.pieces); ++piece) {
+  for (int index = 0; index < std::ssize(rules_.board.pieces); ++index) {
+    const auto piece = static_cast<std::int8_t>(index);
     if (!rest.state().inPlay(piece)) continue;
     for (const Dir dir : {Dir::left, Dir::right}) {
       World world = rest;
