@@ -6,8 +6,8 @@
 namespace wz {
 
 std::string_view toString(BlockName name) {
-  if (name <= BlockName::dragon) return toString(static_cast<ElementKind>(name));
   constexpr auto kFirstOtherName = static_cast<std::size_t>(BlockName::emptyBody);
+  if (static_cast<std::size_t>(name) < kFirstOtherName) return toString(static_cast<ElementKind>(name));
   constexpr auto kOtherNames =
       std::to_array<std::string_view>({"emptyBody", "lamp", "chapter2Triangle", "entrance", "gift", "character",
                                        "crocBody", "activeMirror", "border", "rackBox", "unnamed"});

@@ -29,7 +29,6 @@ enum class BlockName {
 };
 
 constexpr BlockName nameOfKind(ElementKind kind) { return static_cast<BlockName>(kind); }
-static_assert(nameOfKind(ElementKind::dragon) == BlockName::dragon);
 
 std::string_view toString(BlockName name);
 
