@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "playtest/solve/trials.h"
+#include "support/progress/everyChain.h"
 
 namespace wz {
 namespace {
 
-class ShippedSolutions : public testing::TestWithParam<std::tuple<int, Difficulty>> {
+class ShippedSolutions : public testing::TestWithParam<ChainParam> {
  protected:
   static SessionDef startingAt(int puzzle) {
     return {.game = GameStart{std::get<0>(GetParam()), std::get<1>(GetParam()), puzzle}};
@@ -25,12 +26,7 @@ TEST_P(ShippedSolutions, WorkFromAResumeAndAfterAReset) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedSolutions,
-                         testing::Combine(testing::Range(1, kNumChapters + 1), testing::ValuesIn(kDifficulties)),
-                         [](const auto& test) {
-                           return "ch" + std::to_string(std::get<0>(test.param)) + "_" +
-                                  std::string(toString(std::get<1>(test.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(, ShippedSolutions, everyChain(), chainTestName);
 
 }  // namespace
 }  // namespace wz

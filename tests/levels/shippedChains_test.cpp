@@ -4,13 +4,14 @@
 #include "levels/elementDictionary.h"
 #include "levels/levels.h"
 #include "runtime/display/artLibrary.h"
+#include "support/progress/everyChain.h"
 #include "support/progress/testProgress.h"
 #include "support/runtime/testRuntime.h"
 
 namespace wz {
 namespace {
 
-class ShippedChains : public testing::TestWithParam<std::tuple<int, Difficulty>> {};
+class ShippedChains : public testing::TestWithParam<ChainParam> {};
 
 TEST_P(ShippedChains, KeepTheRules) {
   const auto [chapter, difficulty] = GetParam();
@@ -20,12 +21,7 @@ TEST_P(ShippedChains, KeepTheRules) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedChains,
-                         testing::Combine(testing::Range(1, kNumChapters + 1), testing::ValuesIn(kDifficulties)),
-                         [](const auto& test) {
-                           return "ch" + std::to_string(std::get<0>(test.param)) + "_" +
-                                  std::string(toString(std::get<1>(test.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(, ShippedChains, everyChain(), chainTestName);
 
 // The later castles are ours to lay out, within these sizes.
 TEST(ShippedCastles, TheLaterOnesHaveTheirSize) {
