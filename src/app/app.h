@@ -20,6 +20,7 @@ class App {
 
   Runtime& runtime() const { return common_.runtime; }
   Common& common() { return common_; }
+  const Common& common() const { return common_; }
   Levels& levels() { return levels_; }
   UserProfiles& profiles() { return profiles_; }
   Navigation& navigation() { return navigation_; }

@@ -66,7 +66,10 @@ TextRecord Language::getString(std::string_view key, TextGroup group) {
   const std::vector<TextRecord>& entries = groups_[group];
   const auto found = std::ranges::find_if(entries, [key](const TextRecord& entry) { return hasKey(entry, key); });
   TextRecord record = found == entries.end() ? TextRecord{} : *found;
-  if (record.text.empty() && settings_.getTestMode()) log_.debug("WARNING: '{}' requested but not found in xml !", key);
+  if (record.text.empty()) {
+    if (std::ranges::find(missingKeys_, key) == missingKeys_.end()) missingKeys_.emplace_back(key);
+    if (settings_.getTestMode()) log_.debug("WARNING: '{}' requested but not found in xml !", key);
+  }
   return record;
 }
 

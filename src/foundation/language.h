@@ -39,6 +39,8 @@ class Language {
   LanguageId getLanguage() const { return id_; }
 
   TextRecord getString(std::string_view key, TextGroup group = TextGroup::standard);
+  // The keys that getString() found no text for, each once.
+  const std::vector<std::string>& missingKeys() const { return missingKeys_; }
 
   void loadStringsOfGroup(TextGroup group = TextGroup::standard);
   void unloadStringsOfGroup(TextGroup group = TextGroup::standard) { groups_.erase(group); }
@@ -51,6 +53,7 @@ class Language {
   const Settings& settings_;
   LanguageId id_ = LanguageId::enUs;
   std::map<TextGroup, std::vector<TextRecord>> groups_;
+  std::vector<std::string> missingKeys_;
 };
 
 }  // namespace wz

@@ -107,11 +107,24 @@ TEST_F(LanguageTest, ReadsAGroupOnceUntilItIsDropped) {
   EXPECT_EQ(language.getString("more", TextGroup::moreApps).text, "More");
 }
 
-TEST_F(LanguageTest, ATestBuildWarnsOfAMissingText) {
-  TestCommon testBuild(resources.def(), Build::test);
-  testBuild.common.language.getString("");
-  testBuild.common.language.getString("gone");
-  EXPECT_THAT(testBuild.log, testing::ElementsAre("WARNING: 'gone' requested but not found in xml !"));
+// Only a test build says so in the log, but every build keeps the key, so that a long run can look for it.
+TEST_F(LanguageTest, KeepsEachMissingKeyOnceAndATestBuildWarnsOfIt) {
+  writeTexts("en_us", R"(<t name="play">Play</t> <t name="blank"> </t>)");
+  for (const Build build : {Build::release, Build::test}) {
+    TestCommon game(resources.def(), build);
+    Language& texts = game.common.language;
+    for (const std::string_view key : {"", "gone", "play", "blank", "gone"}) texts.getString(key);
+    texts.getString("gone", TextGroup::moreApps);
+    EXPECT_THAT(texts.missingKeys(), testing::ElementsAre("gone", "blank"));
+    if (build == Build::release) {
+      EXPECT_THAT(game.log, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(game.log, testing::ElementsAre("WARNING: 'gone' requested but not found in xml !",
+                                                 "WARNING: 'blank' requested but not found in xml !",
+                                                 "WARNING: 'gone' requested but not found in xml !",
+                                                 "WARNING: 'gone' requested but not found in xml !"));
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "game/chamber/chamber.h"
 #include "game/chamber/chamberCloths.h"
 #include "journeys/shortChapter.h"
-#include "runtime/audio/mixer.h"
 #include "runtime/text/text.h"
 
 namespace wz {
@@ -48,7 +47,6 @@ TEST(Chamber, ItsDoorsLeadToTheWardrobeAndToWhatComesNext) {
     EXPECT_EQ(navigation.activeChapterNum(), wanted.chapter + wanted.fromFinishChapter);
     EXPECT_EQ(navigation.lastTimeInGameAChapterFinished, wanted.chapter == kNumChapters);
     EXPECT_THAT(play.errors(), IsEmpty());
-    EXPECT_THAT(play.runtime().mixer().missingFiles(), IsEmpty());
   }
 }
 

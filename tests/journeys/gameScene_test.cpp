@@ -133,7 +133,6 @@ TEST(GameScene, LeavingAtAnyMomentLeavesNothingBehind) {
     play.hand().wait(1000ms);
   }
   EXPECT_THAT(play.errors(), IsEmpty());
-  EXPECT_THAT(runtime.mixer().missingFiles(), IsEmpty());
 }
 
 TEST(GameScene, ATestBuildsArrowKeysServeOnlyTheGameOnScreen) {

@@ -19,10 +19,7 @@ struct Home : Session {
     navigation().backToHome();
     EXPECT_TRUE(reaches(*this, SceneId::home));
   }
-  ~Home() {
-    EXPECT_THAT(errors(), IsEmpty());
-    EXPECT_THAT(runtime().mixer().missingFiles(), IsEmpty());
-  }
+  ~Home() { EXPECT_THAT(errors(), IsEmpty()); }
 
   static SessionDef withNoScene(SessionDef def) {
     def.withoutScene = true;
@@ -65,7 +62,6 @@ TEST(Home, LeadsANewPlayerToTheFirstPuzzleAndBackAgain) {
   EXPECT_FALSE(play.hasExited());
   EXPECT_TRUE(screenOf<NavHome>(play).isEnabled());
   EXPECT_THAT(play.errors(), IsEmpty());
-  EXPECT_THAT(play.runtime().mixer().missingFiles(), IsEmpty());
 }
 
 TEST(Home, PlayWaitsForTheEntranceAndThenShutsOutTheOtherControls) {

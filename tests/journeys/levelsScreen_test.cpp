@@ -33,10 +33,7 @@ struct LevelsScreen : Session {
     app().navigation().onExitLevel();
     EXPECT_TRUE(reaches(*this, SceneId::levels));
   }
-  ~LevelsScreen() {
-    EXPECT_THAT(errors(), IsEmpty());
-    EXPECT_THAT(runtime().mixer().missingFiles(), IsEmpty());
-  }
+  ~LevelsScreen() { EXPECT_THAT(errors(), IsEmpty()); }
 
   Profile& profile() { return app().profiles().active(); }
   NavLevels& screen() { return screenOf<NavLevels>(*this); }

@@ -3,7 +3,6 @@
 #include "elements/collectibles/sweetKinds.h"
 #include "journeys/shortChapter.h"
 #include "level_engine/blockRoles.h"
-#include "runtime/audio/mixer.h"
 #include "runtime/physics/physics.h"
 #include "support/runtime/probes.h"
 
@@ -71,7 +70,6 @@ TEST(Chamber, TheDragonEatsTheSweetsAndSpitsAGiftForEachGem) {
     EXPECT_TRUE(play.rollUntil([&] { return !play.game(); }, door == Side::left ? -1 : 1));
     EXPECT_EQ(play.app().navigation().currentScene()->id(), door == Side::left ? SceneId::characters : SceneId::levels);
     EXPECT_THAT(play.errors(), IsEmpty());
-    EXPECT_THAT(play.runtime().mixer().missingFiles(), IsEmpty());
   }
 }
 

@@ -55,10 +55,7 @@ class MenuVisit : public testing::Test {
     ASSERT_TRUE(arrivesOn(kId));
     hand().wait(2100ms);
   }
-  void expectNoFaults() {
-    EXPECT_THAT(session_->errors(), testing::IsEmpty());
-    EXPECT_THAT(session_->runtime().mixer().missingFiles(), testing::IsEmpty());
-  }
+  void expectNoFaults() { EXPECT_THAT(session_->errors(), testing::IsEmpty()); }
 
   ScratchFolder folder_;
   std::optional<Session> session_;

@@ -10,7 +10,6 @@
 #include "navigation/navHome/navHome.h"
 #include "navigation/navLevels/navLevels.h"
 #include "playtest/solve/player.h"
-#include "runtime/audio/mixer.h"
 #include "support/runtime/scratchFolder.h"
 
 namespace wz {
@@ -36,7 +35,6 @@ class PlayThrough : public testing::Test {
   void TearDown() override {
     close();
     EXPECT_THAT(errors_, IsEmpty());
-    EXPECT_THAT(missingFiles_, IsEmpty());
   }
 
   Session& session() { return *session_; }
@@ -50,12 +48,11 @@ class PlayThrough : public testing::Test {
     hand().wait(1500ms);
   }
 
-  // As closing the window would; what the log said is kept.
+  // As closing the window would; the faults that it saw are kept.
   void close() {
     if (!session_) return;
     session_->quit();
     for (const std::string& error : session_->errors()) errors_.push_back(error);
-    for (const std::string& file : session_->runtime().mixer().missingFiles()) missingFiles_.push_back(file);
     session_.reset();
   }
 
@@ -218,7 +215,6 @@ class PlayThrough : public testing::Test {
   std::optional<OnScreen> player_;
   std::map<PartType, int> wonBefore_;
   std::vector<std::string> errors_;
-  std::vector<std::string> missingFiles_;
 };
 
 TEST_F(PlayThrough, OneChildFinishesEveryCastleOnEasyAcceptsHardAndFinishesItToo) {

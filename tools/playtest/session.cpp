@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "navigation/navGame.h"
+#include "runtime/audio/mixer.h"
 #include "runtime/render/offscreenRenderer.h"
 #include "runtime/runtimeDef.h"
 #include "runtime/scene/scenes.h"
@@ -125,6 +126,21 @@ void Session::shot(const std::string& file) {
   if (!savePng(renderer().screenshot(runtime_), file)) throw std::runtime_error("cannot write " + file);
 }
 
-std::vector<std::string> Session::errors() const { return Log::errorsIn(log_); }
+std::vector<std::string> Session::errors() const {
+  std::vector<std::string> errors = Log::errorsIn(log_);
+  for (const std::string& missing : missingTextsAndSounds()) errors.push_back(missing);
+  return errors;
+}
+
+std::vector<std::string> Session::missingTextsAndSounds() const {
+  std::vector<std::string> missing;
+  for (const std::string& key : app_.common().language.missingKeys()) {
+    missing.push_back(fmt::format("the text {} was asked for and does not exist", key));
+  }
+  for (const std::string& file : runtime_.mixer().missingFiles()) {
+    missing.push_back(fmt::format("the sound {} was asked for and does not exist", file));
+  }
+  return missing;
+}
 
 }  // namespace wz

@@ -76,8 +76,10 @@ class Session {
   const std::vector<std::string>& log() const { return log_; }
   // The links that the game would have opened in the browser.
   const std::vector<std::string>& openedLinks() const { return openedLinks_; }
-  // The lines of the log that report a fault.
+  // The lines of the log that report a fault, then missingTextsAndSounds().
   std::vector<std::string> errors() const;
+  // Each text and each sound that the game asked for and could not find, in words.
+  std::vector<std::string> missingTextsAndSounds() const;
 
  private:
   RuntimeDef runtimeDef();

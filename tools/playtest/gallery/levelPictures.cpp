@@ -50,7 +50,11 @@ bool drawLevelPictures(const SessionDef& def, const std::string& folder) {
     fmt::print(stderr, "chapter {} {}: {}\n", def.game->chapter, toString(def.game->difficulty), failure.what());
     return false;
   }
-  return session.errors().empty();
+  const std::vector<std::string> errors = session.errors();
+  for (const std::string& line : errors) {
+    fmt::print(stderr, "chapter {} {}: {}\n", def.game->chapter, toString(def.game->difficulty), line);
+  }
+  return errors.empty();
 }
 
 }  // namespace wz

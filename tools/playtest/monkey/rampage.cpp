@@ -160,7 +160,7 @@ class Rampager {
                                   physics.numJoints()));
   }
 
-  // A piece that leaves its level is ordinary play.
+  // A piece that leaves its level is ordinary play; a text or a sound that does not exist never is.
   static void checkLog(const Session& session, std::size_t& linesRead) {
     const std::vector<std::string>& log = session.log();
     for (; linesRead < log.size(); ++linesRead) {
@@ -169,6 +169,8 @@ class Rampager {
         throw PlayFailure("the log says " + line);
       }
     }
+    const std::vector<std::string> missing = session.missingTextsAndSounds();
+    if (!missing.empty()) throw PlayFailure(missing.front());
   }
 
   SessionDef def_;

@@ -28,7 +28,7 @@ std::optional<std::string> runTrial(const TrialDef& def) {
     return fmt::format("{}, see {}", failure.what(), def.failureShot);
   }
   const std::vector<std::string> errors = session.errors();
-  return errors.empty() ? std::nullopt : std::optional("the log says " + errors.front());
+  return errors.empty() ? std::nullopt : std::optional(errors.front());
 }
 
 }  // namespace wz
