@@ -37,7 +37,8 @@ Options: --data DIR, --seed N, --date YYYY-MM-DD, --locale TAG, --window WxH
 A script has one command a line, in content units; # starts a comment line:
   tap X Y | drag X1 Y1 X2 Y2 MS | hold X Y MS | key back | type TEXT | wait MS | shot FILE.png | state | quit
 
-The log goes to the standard error. A failure, or an error line in the log, gives a non-zero exit.
+The log goes to the standard error. A failure, an error line in the log, or a text or sound that the game asked for
+and does not exist gives a non-zero exit.
 )";
 
 constexpr int kExitUsage = 2;

@@ -18,6 +18,8 @@ bool runCommand(Words& words, const SessionDef& commonDef) {
   Session session(def);
   playScript(session, name == "-" ? std::cin : file, std::cout);
   session.quit();
+  // The log has gone to the standard error already; what was missing has not.
+  for (const std::string& missing : session.missingTextsAndSounds()) std::cerr << missing << '\n';
   return session.errors().empty();
 }
 

@@ -20,7 +20,7 @@ struct TrialDef {
   std::string failureShot{};  // where a failure leaves its screenshot; empty for none
 };
 
-// Plays in a session of its own. Answers what went wrong, an error line in the log included.
+// Plays in a session of its own. Answers what went wrong, an error line in the log or a missing text or sound included.
 std::optional<std::string> runTrial(const TrialDef& def);
 
 }  // namespace wz
