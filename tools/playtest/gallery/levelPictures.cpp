@@ -48,7 +48,13 @@ struct StandIn {
 }  // namespace
 
 bool drawLevelPictures(const SessionDef& def, const std::string& folder) {
+  const std::string chain = fmt::format("chapter {} {}", def.game->chapter, toString(def.game->difficulty));
   Session session(def);
+  if (!session.game()) {
+    fmt::print(stderr, "{}: no game is running\n", chain);
+    for (const std::string& error : session.errors()) fmt::print(stderr, "{}: {}\n", chain, error);
+    return false;
+  }
   const GameContext& game = session.game()->game();
   const CommonLevel& level = game.commonLevel();
   const int numLevels = level.numLevels();  // the scene is gone when the chapter ends
@@ -90,7 +96,6 @@ bool drawLevelPictures(const SessionDef& def, const std::string& folder) {
     keepStandIn();
   });
 
-  const std::string chain = fmt::format("chapter {} {}", def.game->chapter, toString(def.game->difficulty));
   try {
     Player player(session, std::nullopt);
     for (player.runToPuzzle(); !level.inLastLevel(); player.runToPuzzle()) {
