@@ -79,9 +79,19 @@ def lipstick(name, shape):
 
 
 def buck_teeth(name, shape):
-    pair = tooth(-5, shape.top, 10, 18) + tooth(5, shape.top, 10, 18)
-    return (stroke(shape, "#f08a6a", 8) + opening(name, shape)
-            + f'<g stroke="#8a5a7a" stroke-width="1.3">{pair}</g>')
+    # Two broad incisors, square under the lip and round at the bite, each shaded on its right and lit on its left.
+    top = shape.top
+
+    def incisor(x):
+        return (f'<path d="M{x - 5.5} {top}h11v14q0 5-5.5 5t-5.5-5Z" fill="#fbf7ff"/>'
+                f'<path d="M{x + 1.5} {top}h4v14q0 4.6-4.5 5q.5-2.5.5-6Z" fill="#d9cfe8"/>'
+                f'<path d="M{x - 3} {top + 4}v7" stroke="#ffffff" stroke-width="2"/>'
+                f'<path d="M{x - 5.5} {top}h11v14q0 5-5.5 5t-5.5-5Z" fill="none" stroke="#8a5a7a" stroke-width="1.2"/>')
+
+    lips = (stroke(shape, "#c9674e", 8, 'transform="translate(.6 1.6)"') + stroke(shape, "#f08a6a", 8)
+            + stroke(shape, "#ffc2a8", 2, 'transform="translate(-.8 -2.2)" opacity=".8"'))
+    gap = f'<path d="M0 {top + 1}v3" stroke="#4a1838" stroke-width="1.4"/>'
+    return lips + opening(name, shape) + incisor(-5.6) + incisor(5.6) + gap
 
 
 def fangs(name, shape):
