@@ -27,10 +27,6 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void failOnErrors(const Session& session, std::string_view doing) {
-  if (!session.errors().empty()) throw std::runtime_error(fmt::format("{}: {}", doing, session.errors().front()));
-}
-
 bool isHeading(const std::string& line) {
   std::istringstream words(line);
   std::string word;

@@ -60,6 +60,10 @@ GameStart findBusiestLevel() {
   return busiest;
 }
 
+void failOnErrors(const Session& session, std::string_view doing) {
+  if (!session.errors().empty()) throw std::runtime_error(fmt::format("{}: {}", doing, session.errors().front()));
+}
+
 std::vector<double> puzzleTicks(const SessionDef& def, int plays) {
   TickTimes ticks;
   for (int play = 0; play < plays; ++play) {
@@ -73,7 +77,7 @@ std::vector<double> puzzleTicks(const SessionDef& def, int plays) {
     player.runToPuzzle();
     ticks.on = true;
     player.solvePuzzle();
-    if (!session.errors().empty()) throw std::runtime_error("the log says " + session.errors().front());
+    failOnErrors(session, "playing the busiest puzzle");
   }
   return std::move(ticks.us);
 }

@@ -11,6 +11,9 @@ inline constexpr PixelSize kWindow{1024, 768};
 // Of a picture, for its median time.
 inline constexpr int kRuns = 41;
 
+// Stops the bench when the session's log holds an error line, or a text or sound was missing.
+void failOnErrors(const Session& session, std::string_view doing);
+
 // Each is called in main.cpp.
 
 // The puzzle with the most moving pieces, and of those the one with the most bodies.

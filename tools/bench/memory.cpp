@@ -90,7 +90,7 @@ void measureGrowth(Report& report) {
   const double before = settledMiB(session);
   for (int round = 0; round < kRounds; ++round) enterAndLeave(session, round % kNumChapters + 1);
   report.add("growth_mib", settledMiB(session) - before);
-  if (!session.errors().empty()) throw std::runtime_error("entering and leaving: " + session.errors().front());
+  failOnErrors(session, "entering and leaving");
 }
 
 }  // namespace wz

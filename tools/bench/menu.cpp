@@ -41,7 +41,7 @@ void measureMenu(Report& report) {
   OffscreenRenderer& renderer = session.renderer();
   report.add("menu_draw_calls", renderer.draw(session.runtime()).drawCalls);
   report.add("menu_frame_vs_fill", frameVsFill(renderer, session.runtime()));
-  if (!session.errors().empty()) throw std::runtime_error("in the wardrobe: " + session.errors().front());
+  failOnErrors(session, "in the wardrobe");
 }
 
 }  // namespace wz
