@@ -117,6 +117,12 @@ TEST_F(FilesTest, BrokenOrTooDeepXmlHasNoChildrenAndSaysWhyButMissingXmlSaysNoth
   EXPECT_EQ(parseXml(nested(63)).children.size(), 1u) << "the deepest a file may be";
 }
 
+TEST(Log, ShowsEveryByteOfALineButControlCharactersByTheirNumbers) {
+  testing::internal::CaptureStderr();
+  Log().print("from a file: {}", std::string("a\0b\x1b[2Jc\td\ne", 12));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "from a file: a\\x00b\\x1b[2Jc\td\\x0ae\n");
+}
+
 TEST(Device, LocaleNamesBecomeLanguageTags) {
   const struct {
     const char *name, *language, *identifier, *tag;
