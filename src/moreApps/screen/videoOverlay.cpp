@@ -1,6 +1,7 @@
 #include "moreApps/screen/videoOverlay.h"
 
 #include <utility>
+
 #include "foundation/common/assetFolders.h"
 #include "foundation/common/listeners.h"
 #include "foundation/common/loops.h"

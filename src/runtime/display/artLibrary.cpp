@@ -144,7 +144,7 @@ SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
   if (list == table.end() || !list->is_array()) {
     runtime_.log().print("ERROR: the frame table {} {}", tablePath,
                          !text                  ? "is missing"
-                         : table.is_discarded() ? "is no JSON"
+                         : table.is_discarded() ? "is not JSON"
                                                 : "has no list of frames");
     return std::make_shared<ImageSheet>(std::string(path), std::move(frames));
   }
