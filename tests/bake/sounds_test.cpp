@@ -136,22 +136,31 @@ TEST_F(Sounds, MistakesAreNamedWithTheirLine) {
 struct Sources {
   std::set<std::string> songs;                // the scores of the music folder
   std::map<std::string, std::string> stepOf;  // a file made from another a few semitones apart, and that other
+  std::map<std::string, float> loudness;      // that the source asks for
 
   Sources() {
     const fs::path art = WZ_ART_FOLDER;
-    const std::regex like(R"(^sound (\S+) .*like=(\S+))");
+    const std::regex heading(R"(^(song|defaults|sound (\S+))\b)"), loud(R"(\bloud=(\S+))"), like(R"(\blike=(\S+))");
     for (const fs::path& source : filesUnder(art)) {
       const fs::path folder = fs::relative(source.parent_path(), art);
-      const std::string text = readFile(source);
-      if (source.extension() == ".score" && *folder.begin() == "zSounds") {
-        songs.insert((folder / source.stem()).string() + ".mp3");
-      }
-      if (source.extension() != ".sounds") continue;
-      std::istringstream lines(text);
-      std::smatch match;
+      const auto fileOf = [&](const std::string& name) {
+        return (folder / name).string() + (name.ends_with(".wav") ? "" : ".mp3");
+      };
+      std::istringstream lines(readFile(source));
+      float defaultLoudness = source.extension() == ".score" ? -26 : -17;
+      std::smatch match, setting;
       for (std::string line; std::getline(lines, line);) {
-        if (!std::regex_search(line, match, like)) continue;
-        stepOf[(folder / match[1].str()).string() + ".mp3"] = (folder / match[2].str()).string() + ".mp3";
+        if (!std::regex_search(line, match, heading)) continue;
+        const float asked = std::regex_search(line, setting, loud) ? std::stof(setting[1]) : defaultLoudness;
+        if (match[1] == "defaults") {
+          defaultLoudness = asked;
+        } else if (match[1] == "song") {
+          loudness[fileOf(source.stem())] = asked;
+          if (*folder.begin() == "zSounds") songs.insert(fileOf(source.stem()));
+        } else {
+          loudness[fileOf(match[2])] = asked;
+          if (std::regex_search(line, setting, like)) stepOf[fileOf(match[2])] = fileOf(setting[1]);
+        }
       }
     }
   }
@@ -290,6 +299,8 @@ TEST(GameSounds, EvenDistinctStartAtOnceAndNeitherClipNorClick) {
     EXPECT_LT(std::abs(left.front()), gainOf(-32)) << "starts with a click";
     EXPECT_LT(std::abs(left.back() - left.front()), gainOf(-32)) << "ends with a click, or has a seam";
     baked.loudness = integratedLoudnessOf(baked.channels);
+    ASSERT_TRUE(sources.loudness.contains(name)) << "has no source";
+    EXPECT_NEAR(baked.loudness, sources.loudness.at(name), 0.5) << "is not as loud as its source asks";
     (sources.songs.contains(name) ? songs : effects).push_back(std::move(baked));
   }
   ASSERT_FALSE(songs.empty());
@@ -318,6 +329,7 @@ TEST(GameSounds, EvenDistinctStartAtOnceAndNeitherClipNorClick) {
 
   // No two effects are as alike as two steps of one recipe that only its pitch tells apart.
   std::vector<Spectrogram> spectrograms;
+  spectrograms.reserve(effects.size());
   for (const Baked& effect : effects) spectrograms.push_back(spectrogramOf(effect.channels[0]));
   float closestStep = std::numeric_limits<float>::max();
   std::vector<std::pair<float, std::string>> others;
@@ -339,6 +351,7 @@ TEST(GameSounds, EvenDistinctStartAtOnceAndNeitherClipNorClick) {
   const auto& [closestOther, closestPair] = others.front();
 
   std::vector<std::pair<std::string, std::vector<float>>> features;
+  features.reserve(voices.size());
   for (const Baked* voice : voices) features.emplace_back(feelingOf(voice->name), featuresOfVoice(voice->channels[0]));
   const float told = nearestNeighbourAgreement(features);
   EXPECT_GE(told, kFeelingsTold);
