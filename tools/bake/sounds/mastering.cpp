@@ -15,7 +15,7 @@ constexpr float kInaudibleDb = -54;  // below the peak
 constexpr float kFadeOutSeconds = 0.02f;
 constexpr float kLoopLeadSeconds = 0.02f;  // at most
 // The encoder smears a sharp attack a little way backwards; a moment of silence keeps the smear from being a click.
-constexpr float kLeadSeconds = 0.004f;
+constexpr float kLeadSeconds = 0.002f;
 constexpr float kRumbleHertz = 40;
 
 // Eight echoes that feed one another, each losing its treble first.
