@@ -50,6 +50,17 @@ TEST(ShippedTexts, EveryLanguageHasBothFilesWithExactlyTheEnglishKeys) {
   }
 }
 
+TEST(JoinSentences, PutsASpaceUnlessTheFirstEndsWithAFullWidthMark) {
+  for (const auto& [first, joined] : {std::pair{"Well done!", "Well done! Play?"},
+                                      {"만세!", "만세! Play?"},
+                                      {"太棒了！", "太棒了！Play?"},
+                                      {"とけたよ。", "とけたよ。Play?"},
+                                      {"「ね」", "「ね」Play?"},
+                                      {"ゲーム", "ゲーム Play?"},
+                                      {"", "Play?"}})
+    EXPECT_EQ(joinSentences(first, "Play?"), joined) << first;
+}
+
 class LanguageTest : public testing::Test {
  protected:
   void writeTexts(const std::string& id, const std::string& entries) {
