@@ -7,6 +7,7 @@
 #include "runtime/artFixture.h"
 #include "runtime/input/input.h"
 #include "runtime/render/offscreenRenderer.h"
+#include "runtime/text/lineBreaks.h"
 #include "runtime/text/textField.h"
 #include "runtime/text/textLayout.h"
 
@@ -111,6 +112,18 @@ TEST_F(TextTest, KeepsTheWordsOfEveryScriptWhole) {
       EXPECT_EQ(lineStart, text.size()) << width;
     }
     EXPECT_GT(lineCounts.size(), 3) << text;
+
+    // As a web page breaks its lines.
+    const std::vector<std::size_t> breaks = lineBreaks(text);
+    EXPECT_GE(breaks.size(), whole.size() - 1) << text;
+    for (const std::size_t lineStart : breaks) {
+      for (const std::string& word : whole) {
+        const std::size_t at = text.find(word);
+        EXPECT_FALSE(lineStart > at && lineStart < at + word.size()) << "may split " << word;
+      }
+      for (const char* closing : {"。", "，", "、", "」", "！", "？", "."})
+        EXPECT_FALSE(std::string_view(text).substr(lineStart).starts_with(closing)) << text.substr(lineStart);
+    }
   }
 
   const TextLayout tooLong({.text = "Donaudampfschifffahrtsgesellschaft", .size = 40, .width = 300}, "de");

@@ -1,5 +1,6 @@
 #include "runtime/text/lineBreaks.h"
 
+#include <pango/pango.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
@@ -127,6 +128,24 @@ std::vector<ByteRange> wordsToKeepWhole(std::string_view text) {
   }
   if (any(letters, isHan)) return wordsOfDictionary(text);
   return {};
+}
+
+std::vector<std::size_t> lineBreaks(std::string_view text) {
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return {};
+  const std::vector<Letter> letters = lettersOf(text);
+  std::vector<PangoLogAttr> rules(letters.size() + 1);
+  pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_language_get_default(), rules.data(),
+                      static_cast<int>(rules.size()));
+  const std::vector<ByteRange> whole = wordsToKeepWhole(text);
+  std::vector<std::size_t> breaks;
+  auto word = whole.begin();
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    const std::size_t at = letters[i].begin;
+    while (word != whole.end() && word->end <= at) ++word;
+    const bool inside = word != whole.end() && word->begin < at;
+    if (rules[i].is_line_break && !inside) breaks.push_back(at);
+  }
+  return breaks;
 }
 
 }  // namespace wz

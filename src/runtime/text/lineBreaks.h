@@ -23,4 +23,8 @@ struct ByteRange {
 // A word wider than the line stays whole and sticks out, so that fitting the text shrinks it.
 std::vector<ByteRange> wordsToKeepWhole(std::string_view text);
 
+// The bytes before which a line may start, by the same rules, for whoever breaks lines without Pango. Empty for a
+// text that is not UTF-8.
+std::vector<std::size_t> lineBreaks(std::string_view text);
+
 }  // namespace wz
