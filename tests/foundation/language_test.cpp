@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "resourceFolder.h"
+#include "runtime/system/files.h"
 #include "runtime/system/xml.h"
 #include "support/foundation/testCommon.h"
 
@@ -8,6 +11,7 @@ namespace wz {
 namespace {
 
 using enum LanguageId;
+using testing::HasSubstr;
 
 TEST(LanguageId, FollowsTheDevice) {
   struct Case {
@@ -47,6 +51,22 @@ TEST(ShippedTexts, EveryLanguageHasBothFilesWithExactlyTheEnglishKeys) {
       const std::string file = stem + std::string(language) + ".xml";
       EXPECT_THAT(keysOf(file), testing::UnorderedElementsAreArray(english)) << file;
     }
+  }
+}
+
+// Its buttons in bold, and its title as the home screen's tab says it.
+TEST(ShippedTexts, EveryLanguageHasAParentsPageThatNamesTheButtonsAsItsScreensDo) {
+  TestRuntime app;
+  for (const std::string_view language : kLanguageNames) {
+    const std::string name(language);
+    const std::optional<std::string> page = app.runtime.files().read("parents/" + name + ".html");
+    ASSERT_TRUE(page) << name;
+    std::map<std::string, std::string> texts;
+    for (XmlElement& entry : readXml(app.runtime.files(), "texts/x_lang_" + name + ".xml").children)
+      texts[entry.attributes["name"]] = entry.text.value_or("");
+    EXPECT_THAT(*page, HasSubstr("<h1>" + texts["parents"] + "</h1>")) << name;
+    for (const char* button : {"settings", "new", "delete round", "easy", "hard"})
+      EXPECT_THAT(*page, HasSubstr("<b>" + texts[button] + "</b>")) << name << " " << button;
   }
 }
 
