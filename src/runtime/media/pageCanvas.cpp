@@ -119,7 +119,12 @@ void PageCanvas::transform_text(std::string& text, litehtml::text_transform tran
 void PageCanvas::split_text(const char* text, const std::function<void(const char*)>& onWord,
                             const std::function<void(const char*)>& onSpace) {
   const std::string_view whole(text);
-  const std::vector<std::size_t> breaks = lineBreaks(whole);
+  // Other words end at spaces, and a path or an address is not split at its slashes.
+  std::vector<std::size_t> breaks = lineBreaks(whole);
+  std::erase_if(breaks, [&](std::size_t at) {
+    return !g_unichar_iswide(g_utf8_get_char(text + at)) &&
+           !g_unichar_iswide(g_utf8_get_char(g_utf8_prev_char(text + at)));
+  });
   auto nextBreak = breaks.begin();
   std::size_t wordStart = 0;
   const auto endWord = [&](std::size_t end) {

@@ -35,7 +35,8 @@ class PageCanvas : public litehtml::document_container {
   int get_default_font_size() const override { return 16; }
   const char* get_default_font_name() const override { return "sans-serif"; }
   void transform_text(std::string& text, litehtml::text_transform transform) override;
-  // Into the pieces between which a line may break, as in the game's own texts.
+  // Into the pieces between which a line may break: at spaces, and among Chinese, Japanese and Korean letters as in the
+  // game's own texts.
   void split_text(const char* text, const std::function<void(const char*)>& onWord,
                   const std::function<void(const char*)>& onSpace) override;
 
