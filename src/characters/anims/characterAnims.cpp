@@ -24,7 +24,8 @@ constexpr Feeling kNeutralFaces[] = {
 
 }  // namespace
 
-CharacterAnims::CharacterAnims(CharParts& parts, LevelCharacter* avatar) : bp(parts), avatar_(avatar) {
+CharacterAnims::CharacterAnims(CharParts& parts, LevelCharacter* avatar, const TrappedFlag* trapped)
+    : bp(parts), avatar_(avatar), trapped_(avatar ? &avatar->commonLevel().trappedFlag() : trapped) {
   setNeutralFeeling();
   beNeutral({.mouthInstant = true, .mute = true});
 }
@@ -59,7 +60,7 @@ void CharacterAnims::cancelAnimTrans() {
   animating = false;
 }
 
-bool CharacterAnims::badPersFeeling() const { return avatar_ && avatar_->commonLevel().getTrapped(); }
+bool CharacterAnims::badPersFeeling() const { return trapped_ && trapped_->on; }
 
 bool CharacterAnims::isInPlay() const { return avatar_ && avatar_->commonLevel().gameStatus == GameStatus::play; }
 
