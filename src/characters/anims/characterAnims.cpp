@@ -38,7 +38,8 @@ void CharacterAnims::be(Feeling wanted, const FeelingOptions& options) {
 }
 
 void CharacterAnims::setNeutralFeeling(std::optional<Feeling> kind) {
-  myNeutralFeel_ = kind ? *kind : random().pick(std::span(kNeutralFaces).subspan(bp.mouth.missesLine() ? 1 : 0));
+  const int first = bp.mouth.missesLine() ? 1 : 0;
+  myNeutralFeel_ = kind ? *kind : kNeutralFaces[random().range(first, static_cast<int>(std::size(kNeutralFaces)) - 1)];
 }
 
 void CharacterAnims::closeEyes() {
