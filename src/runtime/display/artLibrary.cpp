@@ -28,6 +28,12 @@ std::string_view stemOf(std::string_view path) { return path.substr(0, path.rfin
 
 std::string halfSizePath(std::string_view path) { return std::string(path).insert(stemOf(path).size(), "-x05"); }
 
+// A sheet larger than one texture may hold goes on in "name-page2.png" and so on.
+std::string pagePath(std::string_view path, int page) {
+  if (page == 1) return std::string(path);
+  return std::string(path).insert(stemOf(path).size(), fmt::format("-page{}", page));
+}
+
 std::optional<ImageFile> findImageFile(Runtime& runtime, std::string_view path, Folder folder) {
   const std::string file = runtime.files().path(path, folder);
   const std::optional<PixelSize> size = readImageSize(file);
@@ -51,12 +57,14 @@ Bounds fractionsOf(Vec2 whole, Vec2 corner, Vec2 size) {
 ImageSheet::Frame readFrame(const nlohmann::json& entry, const ImageFile& image) {
   const auto pair = [&](const char* x, const char* y) { return Vec2{entry.at(x), entry.at(y)}; };
   const Vec2 corner = pair("x", "y");
-  const Vec2 stored = pair("width", "height");
+  const Vec2 shown = pair("width", "height");
   const Vec2 size = pair("sourceWidth", "sourceHeight");
+  // A frame too large for a texture is stored with fewer pixels and stretched back.
+  const Vec2 stored = entry.contains("storedWidth") ? pair("storedWidth", "storedHeight") : shown;
   const Bounds uv = image.halfSize
                         ? fractionsOf(image.textureSize, corner / 2, {std::ceil(stored.x / 2), std::ceil(stored.y / 2)})
                         : fractionsOf(image.textureSize, corner, stored);
-  return {entry.at("name"), {size, image.texture, uv, fractionsOf(size, pair("sourceX", "sourceY"), stored)}};
+  return {entry.at("name"), {size, image.texture, uv, fractionsOf(size, pair("sourceX", "sourceY"), shown)}};
 }
 
 template <class Shelf, class Load>
@@ -103,11 +111,22 @@ PicturePtr ArtLibrary::loadPicture(std::string_view path, Folder folder) const {
 
 SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
   std::vector<ImageSheet::Frame> frames;
-  if (const std::optional<ImageFile> image = findImageFile(runtime_, path, Folder::resources)) {
+  std::map<int, std::optional<ImageFile>> pages;
+  const auto pageImage = [&](int page) -> const std::optional<ImageFile>& {
+    auto found = pages.find(page);
+    if (found == pages.end())
+      found = pages.emplace(page, findImageFile(runtime_, pagePath(path, page), Folder::resources)).first;
+    return found->second;
+  };
+  if (pageImage(1)) {
     const std::string tablePath = std::string(stemOf(path)) + ".sheet.json";
     try {
       const auto table = nlohmann::json::parse(runtime_.files().read(tablePath).value_or(""));
-      for (const auto& entry : table.at("frames")) frames.push_back(readFrame(entry, *image));
+      for (const auto& entry : table.at("frames")) {
+        if (const std::optional<ImageFile>& image = pageImage(entry.value("page", 1))) {
+          frames.push_back(readFrame(entry, *image));
+        }
+      }
     } catch (const nlohmann::json::exception& error) {
       runtime_.log().print("ERROR: the frame table {} is missing or broken: {}", tablePath, error.what());
     }
