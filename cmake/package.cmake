@@ -1,14 +1,15 @@
 # The game looks for its resources beside its executable, so both go into one folder and the PATH gets a link.
 set(game_folder lib/wuzzlets)
 install(TARGETS wuzzlets DESTINATION ${game_folder})
-install(DIRECTORY ${PROJECT_BINARY_DIR}/resources DESTINATION ${game_folder} PATTERN .baked.json EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/resources DESTINATION ${game_folder}
+        PATTERN .baked.json EXCLUDE PATTERN hicolor EXCLUDE)
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
 file(CREATE_LINK ../${game_folder}/wuzzlets ${PROJECT_BINARY_DIR}/links/wuzzlets SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION bin)
 
 install(FILES packaging/wuzzlets.desktop DESTINATION share/applications)
-install(FILES ${PROJECT_BINARY_DIR}/resources/moreApps/gloamhold_icon.png DESTINATION share/pixmaps RENAME wuzzlets.png)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/resources/moreApps/hicolor DESTINATION share/icons)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
