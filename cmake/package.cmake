@@ -8,7 +8,10 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
 file(CREATE_LINK ../${game_folder}/wuzzlets ${PROJECT_BINARY_DIR}/links/wuzzlets SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION bin)
 
-install(FILES packaging/wuzzlets.desktop DESTINATION share/applications)
+# Where a desktop looks: its menu entry, the listing of a software centre and the icon theme.
+set(app_id example.wuzzlets.gloamhold)
+install(FILES packaging/${app_id}.desktop DESTINATION share/applications)
+install(FILES packaging/${app_id}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/resources/moreApps/hicolor DESTINATION share/icons)
 
 set(CPACK_GENERATOR DEB)
