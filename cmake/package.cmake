@@ -8,11 +8,16 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
 file(CREATE_LINK ../${game_folder}/wuzzlets ${PROJECT_BINARY_DIR}/links/wuzzlets SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION bin)
 
-# Where a desktop looks: its menu entry, the listing of a software centre and the icon theme.
+# Where a desktop looks: its menu entry, the listing of a software centre, the icon theme and the manual.
 set(app_id example.wuzzlets.gloamhold)
 install(FILES packaging/${app_id}.desktop DESTINATION share/applications)
 install(FILES packaging/${app_id}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/resources/moreApps/hicolor DESTINATION share/icons)
+configure_file(packaging/wuzzlets.6.in packaging/wuzzlets.6 @ONLY)
+add_custom_command(OUTPUT packaging/wuzzlets.6.gz COMMAND gzip -9nkf wuzzlets.6
+                   DEPENDS ${PROJECT_BINARY_DIR}/packaging/wuzzlets.6 WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+add_custom_target(manual ALL DEPENDS packaging/wuzzlets.6.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/wuzzlets.6.gz DESTINATION share/man/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
