@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
 #include "hand/virtualDisplay.h"
 #include "support/runtime/scratchFolder.h"
 #include "support/runtime/shell.h"
@@ -16,6 +19,28 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.output, HasSubstr(text));
   }
+}
+
+// Each option is one word after two dashes.
+std::set<std::string> optionsIn(const std::string& text) {
+  std::set<std::string> options;
+  const std::regex option("--[a-z]+");
+  for (auto word = std::sregex_iterator(text.begin(), text.end(), option); word != std::sregex_iterator(); ++word) {
+    options.insert(word->str());
+  }
+  return options;
+}
+
+TEST(CommandLine, TheManualNamesTheOptionsOfTheHelpAndReadsWithoutAWarning) {
+  const ShellResult help = runInBuildFolder("./wuzzlets --help");
+  const ShellResult manual = runInBuildFolder("MANWIDTH=100 man -l packaging/wuzzlets.6");
+  ASSERT_EQ(manual.status, 0) << manual.output;
+  EXPECT_THAT(optionsIn(help.output), testing::SizeIs(4));
+  EXPECT_EQ(optionsIn(manual.output), optionsIn(help.output));
+  EXPECT_THAT(manual.output, HasSubstr("Wuzzlets: Gloamhold " WUZZLETS_VERSION));
+
+  const ShellResult warnings = runInBuildFolder("man --warnings=all -l packaging/wuzzlets.6 2>&1 >/dev/null");
+  EXPECT_EQ(warnings.output, "");
 }
 
 TEST(CommandLine, EachFailureIsOneLineAndANonZeroExit) {

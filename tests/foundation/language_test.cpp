@@ -63,7 +63,7 @@ TEST(ShippedTexts, EveryLanguageHasAParentsPageThatNamesTheButtonsAsItsScreensDo
     const std::optional<std::string> page = app.runtime.files().read("parents/" + name + ".html");
     ASSERT_TRUE(page) << name;
     std::map<std::string, std::string> texts;
-    for (XmlElement& entry : readXml(app.runtime.files(), "texts/x_lang_" + name + ".xml").children)
+    for (XmlElement& entry : readXml(app.runtime.files(), "texts/x_lang_" + name + ".xml", app.runtime.log()).children)
       texts[entry.attributes["name"]] = entry.text.value_or("");
     EXPECT_THAT(*page, HasSubstr("<h1>" + texts["parents"] + "</h1>")) << name;
     for (const char* button : {"settings", "new", "delete round", "easy", "hard"})

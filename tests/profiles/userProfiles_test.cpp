@@ -249,7 +249,7 @@ std::string mutate(Json file, Random& random) {
   } while (value->is_structured() && !value->empty() && !random.oneIn(3));
   *value = "@";
   std::string text = file.dump();
-  text.replace(text.find("\"@\""), 3, random.oneIn(50) ? kNested : random.pick(kValues));
+  text.replace(text.find("\"@\""), 3, random.oneIn(50) ? kNested : random.pick(kValues).value());
   const int at = random.range(0, static_cast<int>(text.size()) - 1);
   if (random.oneIn(20))
     text.resize(at);
