@@ -118,9 +118,9 @@ void expectInTheGamesLanguages(const std::string& what, const Texts& texts) {
   }
 }
 
-std::string gamesTitle(const Files& files, LanguageId language) {
+std::string gamesTitle(const Files& files, const Log& log, LanguageId language) {
   const std::string file = "moreApps/texts/x_more_lang_" + std::string(toString(language)) + ".xml";
-  for (const XmlElement& entry : readXml(files, file).children) {
+  for (const XmlElement& entry : readXml(files, file, log).children) {
     if (entry.attributes.at("name") == "gloamhold title") return entry.text.value_or("");
   }
   return {};
@@ -145,9 +145,11 @@ TEST(DesktopListing, TheEntryAndTheListingNameEachOtherTheIconAndThisVersion) {
 TEST(DesktopListing, TheEntryIsInTheGamesLanguagesAndNamedAsTheGameNamesItself) {
   const std::map<std::string, Texts> entry = desktopEntry();
   for (const char* key : {"Name", "Comment", "Keywords"}) expectInTheGamesLanguages(key, entry.at(key));
-  const TestRuntime app;
+  TestRuntime app;
   for (const auto& [locale, name] : entry.at("Name")) {
-    EXPECT_EQ(name, gamesTitle(app.runtime.files(), locale.empty() ? LanguageId::enUs : languageOf(locale))) << locale;
+    EXPECT_EQ(name, gamesTitle(app.runtime.files(), app.runtime.log(),
+                               locale.empty() ? LanguageId::enUs : languageOf(locale)))
+        << locale;
   }
 }
 
