@@ -29,7 +29,7 @@ struct Runtime::Systems {
       : device(def.device),
         date(def.date),
         startTimeInSeconds(def.timeInSeconds),
-        files(def.folders),
+        files(def.folders, &runtime.log(), def.documentsLock),
         art(runtime),
         mixer(runtime),
         network(runtime),
