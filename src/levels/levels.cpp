@@ -33,8 +33,14 @@ Levels::Levels(const Files& files, Log& log) : files_(files), log_(log) {}
 
 void Levels::initLevels(Difficulty difficulty) {
   index_[difficulty].clear();
-  for (int chapter = 1; chapter <= kNumChapters; ++chapter)
+  for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
     index_[difficulty].push_back(indexChain(difficulty, chapter));
+    if (!isChainKnown(difficulty, chapter)) {
+      log_.print(
+          "ERROR: {} gives no level: its castle cannot be played, and the players' progress there is kept as it is",
+          chainFileName(difficulty, chapter));
+    }
+  }
 }
 
 ChapterTable Levels::loadChapter(Difficulty difficulty, const BuildTableRequest& request) const {
@@ -58,6 +64,10 @@ std::string Levels::chainFileName(Difficulty difficulty, int chapter) {
 }
 
 int Levels::getTotalChapters(Difficulty difficulty) const { return static_cast<int>(index_[difficulty].size()); }
+
+bool Levels::isChainKnown(Difficulty difficulty, int chapter) const {
+  return chapter >= 1 && chapter <= getTotalChapters(difficulty) && !index_[difficulty][chapter - 1].empty();
+}
 
 int Levels::getTotalPuzzles(Difficulty difficulty, int chapter) const {
   const Chain* chain = findChain(difficulty, chapter, "ERROR: in levels/getTotalPuzzles chapterNum is out of limits");
