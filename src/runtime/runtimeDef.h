@@ -19,7 +19,7 @@ struct RuntimeDef {
   std::uint64_t seed = 1;
   Log::Sink logSink = {};
   Folders folders = {};
-  std::shared_ptr<const FolderLock> documentsLock = {};  // taken by the runtime itself when not given
+  std::shared_ptr<const FolderLock> documentsLock = {};  // of `folders.documents`; taken by the runtime when not given
   DeviceInfo device = {};
   Date date = {};                  // at the start
   std::int64_t timeInSeconds = 0;  // at the start, since 1970

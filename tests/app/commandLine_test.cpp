@@ -60,7 +60,7 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderDoesNotStart) {
   const ShellResult result =
       runInBuildFolder(fmt::format("export XDG_DATA_HOME={} SDL_AUDIODRIVER=none; ./wuzzlets --window 400x300 & "
                                    "timeout 60 xdotool search --sync --name Wuzzlets >/dev/null; "
-                                   "./wuzzlets --window 400x300; echo \"second: $?\"; "
+                                   "timeout 30 ./wuzzlets --window 400x300; echo \"second: $?\"; "
                                    "kill -0 $! && echo 'the first plays on'; kill $!; wait $!",
                                    data.path()));
   EXPECT_EQ(result.status, 0) << result.output;

@@ -102,7 +102,7 @@ TEST_F(UserProfilesTest, BadValuesAreRepairedOneByOne) {
       {R"("puzzleProgressTable_e": [3,0,0,0,0,0], "chaptersUnlockedTable": {"easy": -1, "hard": 2})",
        "/chaptersUnlockedTable", R"({"easy": -1, "hard": 2})"},
       {R"("puzzleProgressTable_e": [3,0,0,0,0,0], "puzzleProgressTable_h": null, "chaptersUnlockedTable": {"easy": -1})",
-       "/puzzleProgressTable_e", "[3, 0, 0, 0, 0, 0]"},
+       "/chaptersUnlockedTable", R"({"easy": -1, "hard": 0})"},
       {R"("puzzleProgressTable_e": "3", "puzzleProgressTable_h": [], "chaptersUnlockedTable": {"easy": -1, "hard": 9})",
        "/chaptersUnlockedTable", R"({"easy": 0, "hard": 0})"},
       {R"("puzzleProgressTable_h": {"1": 2}, "chaptersUnlockedTable": {"easy": -1})", "/chaptersUnlockedTable/easy",
@@ -313,7 +313,7 @@ TEST_F(UserProfilesTest, ASecondGameOnTheSameFolderWritesNothing) {
   const auto second = [&] {
     std::vector<std::string> seen;
     const Log otherLog([&](std::string_view line) { seen.emplace_back(line); });
-    Files other({.documents = documents.path()}, &otherLog);
+    Files other({.documents = documents.path()}, &otherLog, std::make_shared<const FolderLock>(documents.path()));
     UserProfiles players(other, context());
     players.loadProfiles();
     players.active().setName("Stale");

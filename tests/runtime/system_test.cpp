@@ -26,7 +26,7 @@ class FilesTest : public testing::Test {
 
   ScratchFolder scratch_;
   Folders folders_{scratch_.path() + "/resources", scratch_.path() + "/not/made/yet", scratch_.path() + "/tmp"};
-  Files files_{folders_};
+  Files files_{folders_, nullptr, std::make_shared<const FolderLock>(folders_.documents)};
 };
 
 TEST_F(FilesTest, WriteMakesTheFolderAndReplacesTheWholeFile) {
@@ -106,7 +106,7 @@ TEST_F(FilesTest, WhileAnotherProcessHoldsTheDocumentsNothingThereIsChanged) {
   const auto second = [&] {
     std::vector<std::string> lines;
     const Log log([&](std::string_view line) { lines.emplace_back(line); });
-    Files other(folders_, &log);
+    Files other(folders_, &log, std::make_shared<const FolderLock>(folders_.documents));
     const bool refused = !other.write("p.json", "second") && !other.renameAside("p.json") &&
                          !other.keepCopy("p.json", "old", "second") &&
                          other.read("p.json", Folder::documents) == "first";

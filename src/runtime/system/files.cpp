@@ -91,9 +91,6 @@ FolderLock::~FolderLock() {
 
 Files::Files(Folders folders, const Log* log, std::shared_ptr<const FolderLock> documentsLock)
     : folders_(std::move(folders)), log_(log), documentsLock_(std::move(documentsLock)) {
-  if (folders_.documents.empty()) return;
-  if (!documentsLock_ || documentsLock_->folder() != folders_.documents)
-    documentsLock_ = std::make_shared<const FolderLock>(folders_.documents);
   if (log_ && !mayWriteDocuments())
     log_->print("WARNING: another program is using {}, so nothing will be written there", folders_.documents);
 }

@@ -58,8 +58,7 @@ class FolderLock {
 // Whole-file access to the app's three folders. A name is relative to its folder and may hold sub-folders
 // ("texts/x_lang_de.xml"); one that would lead out of the folder names no file. Nothing here throws.
 //
-// The documents folder is locked for as long as this lives, or by `documentsLock` when it is given for that folder.
-// While another process holds it, nothing is written, renamed or removed there.
+// With `documentsLock`, nothing is written, renamed or removed in the documents folder while another process holds it.
 class Files {
  public:
   explicit Files(Folders folders, const Log* log = nullptr, std::shared_ptr<const FolderLock> documentsLock = nullptr);

@@ -35,7 +35,10 @@ struct TestProgress {
   Log log{[this](std::string_view line) { lines.emplace_back(line); }};
   Random random{1};
   Settings settings{log};
-  Files files{{.resources = resources.path(), .documents = documents.path()}, &log};
+  // Holds the documents as a game does.
+  Files files{{.resources = resources.path(), .documents = documents.path()},
+              &log,
+              std::make_shared<const FolderLock>(documents.path())};
   Levels levels{files, log};
   std::optional<UserProfiles> profiles;
 };
