@@ -10,6 +10,9 @@
 namespace wz {
 namespace {
 
+// Some sixty times the longest chain that the game ships.
+constexpr std::size_t kLargestChainFile = std::size_t{1} << 20;
+
 // What the totals answer for a chapter that does not exist.
 constexpr int kFallbackPuzzles = 10;
 constexpr int kFallbackLevels = 12;
@@ -107,7 +110,7 @@ std::string Levels::chainText(Difficulty difficulty, int chapter) const {
   if (const auto replaced = replacedChains_.find({difficulty, chapter}); replaced != replacedChains_.end())
     return replaced->second;
   const std::string name = chainFileName(difficulty, chapter);
-  auto text = files_.read(name);
+  auto text = files_.read(name, Folder::resources, kLargestChainFile);
   if (!text) log_.print("ERROR: {} cannot be read", name);
   return std::move(text).value_or("");
 }
