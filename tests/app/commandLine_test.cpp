@@ -77,5 +77,23 @@ TEST(CommandLine, TheGameRunsWithoutASoundDeviceShowsItsIconAndEndsCleanlyOnASig
   EXPECT_THAT(result.output, testing::ContainsRegex("_NET_WM_ICON = [1-9][0-9]*, [1-9]"));
 }
 
+// A double click on the icon starts the game twice: the second would write its own copy of the players over the
+// progress that the first one saves.
+TEST(CommandLine, ASecondGameOnTheSameDataFolderDoesNotStart) {
+  const VirtualDisplay display;
+  const ScratchFolder data;
+  const ShellResult result =
+      runInBuildFolder(fmt::format("export XDG_DATA_HOME={} SDL_AUDIODRIVER=none; ./wuzzlets --window 400x300 & "
+                                   "timeout 60 xdotool search --sync --name Wuzzlets >/dev/null; "
+                                   "timeout 30 ./wuzzlets --window 400x300; echo \"second: $?\"; "
+                                   "kill -0 $! && echo 'the first plays on'; kill $!; wait $!",
+                                   data.path()));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output, testing::MatchesRegex(
+                                 fmt::format("wuzzlets: the game is already running with the data folder {}/wuzzlets\n"
+                                             "second: 1\nthe first plays on\n",
+                                             data.path())));
+}
+
 }  // namespace
 }  // namespace wz
