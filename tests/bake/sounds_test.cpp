@@ -85,6 +85,25 @@ TEST(Recipes, LoudnessIsWhatWasAskedForAndOnlyThePeaksAreHeldDown) {
     EXPECT_EQ(knocked[0][samplesIn(seconds)], hum[samplesIn(seconds)]) << seconds;
 }
 
+TEST(Recipes, ASoundStartedLaterIsNearerToItselfThanAStepOfItOrAnotherSound) {
+  const std::vector<Clip> clips = playRecipes(R"(
+      sound chirp room=0
+        voice say=hi pitch=E5>A5 len=.2
+        wood pitch=900 at=.25 len=.05
+      sound step like=chirp shift=2
+      sound other room=0
+        bell pitch=C6 len=.4)");
+  const Spectrogram chirp = spectrogramOf(clips[0].channels[0]);
+  const float step = distanceBetween(chirp, spectrogramOf(clips[1].channels[0]));
+  EXPECT_GT(distanceBetween(chirp, spectrogramOf(clips[2].channels[0])), step);
+  // Whether it starts on one of the spectrogram's frames or between two of them.
+  for (const double seconds : {0.06, 0.07}) {
+    Samples late = clips[0].channels[0];
+    late.insert(late.begin(), samplesIn(seconds), 0.f);
+    EXPECT_LT(distanceBetween(chirp, spectrogramOf(late)), step) << seconds;
+  }
+}
+
 TEST(Scores, LinesFollowTheChordsAndTheClock) {
   const Score score = parseScore(R"(
       song loops tempo=60 beats=2 steps=2 swing=.2

@@ -261,8 +261,9 @@ TEST_F(RendererTest, AFrameThatCannotBeDrawnIsLoggedAsItsTableIsReadAndKeepsItsP
   const std::vector<std::string> lines = errors();
   ASSERT_EQ(lines.size(), std::size(cases));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_THAT(lines[i], testing::AllOf(HasSubstr("odd.sheet.json"), HasSubstr(fmt::format("frame {}", i + 2)),
-                                         HasSubstr(cases[i].why)));
+    EXPECT_THAT(lines[i],
+                testing::AllOf(HasSubstr("odd.sheet.json"),
+                               HasSubstr(fmt::format("frame {} ({})", i + 2, cases[i].name)), HasSubstr(cases[i].why)));
   }
   ASSERT_EQ(odd->frames().size(), std::size(cases) + 2);
   EXPECT_EQ(odd->frames().back().name, "last");
@@ -271,6 +272,7 @@ TEST_F(RendererTest, AFrameThatCannotBeDrawnIsLoggedAsItsTableIsReadAndKeepsItsP
   stage.removeChildren();
   addAt<Image>({300, 300}, odd, "vast");
   addAt<Image>({300, 300}, odd, "beyond");
+  addAt<Image>({300, 300}, odd, "worded");
   EXPECT_EQ(litPixels(shot()), 0);
   EXPECT_EQ(errors().size(), lines.size()) << "what was said once is not said again";
 }

@@ -82,6 +82,12 @@ FrameTableEntry readEntry(const nlohmann::json& entry) {
   return frame;
 }
 
+// The frame's name, if that much of it can be read.
+std::string nameOf(const nlohmann::json& entry) {
+  const auto name = entry.is_object() ? entry.find("name") : entry.end();
+  return name != entry.end() && name->is_string() ? name->get<std::string>() : "";
+}
+
 // Why the frame cannot be drawn from a page of this size, or nothing.
 std::optional<std::string> faultOf(const FrameTableEntry& frame, Vec2 pageSize) {
   const auto isLength = [](float value) { return std::isfinite(value) && value >= 0 && value <= kLargestFrameSide; };
@@ -191,9 +197,10 @@ SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
         frames.push_back(toFrame(frame, **image));
       }
     } catch (const nlohmann::json::exception& error) {
-      runtime_.log().print("ERROR: in the frame table {}, frame {} cannot be used: {}", tablePath, number,
+      const std::string name = nameOf(entry);
+      runtime_.log().print("ERROR: in the frame table {}, frame {} ({}) cannot be used: {}", tablePath, number, name,
                            error.what());
-      frames.push_back({"", *missingPicture()});
+      frames.push_back({name, *missingPicture()});
     }
   }
   return std::make_shared<ImageSheet>(std::string(path), std::move(frames));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <complex>
+#include <limits>
 #include <numeric>
 
 namespace wz::bake {
@@ -99,6 +100,25 @@ void fourier(std::vector<std::complex<float>>& data) {
       }
     }
   }
+}
+
+// The mean difference over the cells where either sounds, with `b` starting `lag` frames after `a`.
+float distanceAt(const Spectrogram& a, const Spectrogram& b, long lag) {
+  double sum = 0;
+  size_t count = 0;
+  const long frames = static_cast<long>(std::max(a.frames.size(), b.frames.size())) + std::abs(lag);
+  for (long f = std::min(0L, lag); f < frames; ++f) {
+    for (size_t band = 0; band < Spectrogram::kBands; ++band) {
+      const auto level = [&](const Spectrogram& s, long frame) {
+        return frame >= 0 && frame < static_cast<long>(s.frames.size()) ? s.frames[frame][band] : Spectrogram::kFloorDb;
+      };
+      const float x = level(a, f), y = level(b, f - lag);
+      if (std::max(x, y) <= Spectrogram::kFloorDb) continue;
+      sum += std::abs(x - y);
+      ++count;
+    }
+  }
+  return count ? static_cast<float>(sum / count) : 0;
 }
 
 }  // namespace
@@ -228,18 +248,10 @@ Spectrogram spectrogramOf(const Samples& samples) {
 }
 
 float distanceBetween(const Spectrogram& a, const Spectrogram& b) {
-  double sum = 0;
-  size_t count = 0;
-  for (size_t f = 0; f < std::max(a.frames.size(), b.frames.size()); ++f) {
-    for (size_t band = 0; band < Spectrogram::kBands; ++band) {
-      const float x = f < a.frames.size() ? a.frames[f][band] : Spectrogram::kFloorDb;
-      const float y = f < b.frames.size() ? b.frames[f][band] : Spectrogram::kFloorDb;
-      if (std::max(x, y) <= Spectrogram::kFloorDb) continue;
-      sum += std::abs(x - y);
-      ++count;
-    }
-  }
-  return count ? static_cast<float>(sum / count) : 0;
+  constexpr long kMostLag = 5;  // frames: one sound may start up to 100 ms after the other
+  float nearest = std::numeric_limits<float>::max();
+  for (long lag = -kMostLag; lag <= kMostLag; ++lag) nearest = std::min(nearest, distanceAt(a, b, lag));
+  return nearest;
 }
 
 std::vector<float> pitchTrackOf(const Samples& samples) {

@@ -30,8 +30,9 @@ struct Spectrogram {
 };
 Spectrogram spectrogramOf(const Samples& samples);
 
-// How far apart two spectrograms lie: the mean difference in decibels over the cells where either sounds. Zero for the
-// same sound, however it was encoded; a few decibels for a sound and its copy a tone higher.
+// How far apart two spectrograms lie: the mean difference in decibels over the cells where either sounds, with the one
+// started up to 100 ms after the other where they match best. Zero for the same sound, however it was encoded; a few
+// decibels for a sound and its copy a tone higher, or started a little later between two frames.
 float distanceBetween(const Spectrogram& a, const Spectrogram& b);
 
 // The pitch every 10 ms as a MIDI key, or 0 where nothing is sung.

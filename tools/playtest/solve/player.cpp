@@ -273,6 +273,7 @@ void Player::leaveThroughGate() {
   const auto inGate = [&] { return left() || (gate() && gate()->charHasEntered); };
   if (!hand_.waitUntil(inGate, 3000ms)) fail("the character is not in the gate");
 
+  // The way on is where the next level joins; a chain that ends with this puzzle has none, and down will do.
   const Side side = levelNum_ < std::ssize(chain_.levels) ? chain_.levels[levelNum_].side : Side::bottom;
   const int column = level().exitCell->column + (side == Side::right) - (side == Side::left);
   for (int stroke = 0; !left(); ++stroke) {
