@@ -4,7 +4,9 @@
 #include <map>
 #include <string_view>
 
+#include "levels/castleStyle.h"
 #include "levels/levels.h"
+#include "puzzles/model/analysis.h"
 #include "puzzles/model/routes.h"
 #include "puzzles/report/report.h"
 #include "support/progress/testProgress.h"
@@ -48,7 +50,30 @@ constexpr Excused kExcused[] = {
     {6, Difficulty::easy, 38, "bridge 3,4"},
 };
 
-void expectSoundPuzzles(std::span<const PuzzleReport> puzzles, int chapter, Difficulty difficulty) {
+// The castles that are ours to dress.
+constexpr int kFirstOwnCastle = 3;
+
+// The cells that the pillars of the back wall stand in: a child takes one for masonry.
+Spots pillarsIn(const LevelTable& level, int chapter) {
+  const CastleStyle style = castleStyle(chapter);
+  Spots cells = 0;
+  forEachSpot(kAllSpots, [&](Spot spot) {
+    if (!level.hasCell(rowOf(spot), columnOf(spot))) return;
+    for (const CellInfo& entry : level.at(rowOf(spot), columnOf(spot))) {
+      const auto* found = std::ranges::find(style.columns, entry.name);
+      if (entry.name.empty() || found == style.columns.end()) continue;
+      const int height = static_cast<int>(found - style.columns.begin()) + 1;
+      const int top = rowOf(spot) - static_cast<int>(entry.anchorY * static_cast<float>(height));
+      for (int row = std::max(top, 1); row < std::min(top + height, kMaxRows + 1); ++row) {
+        cells |= only(spotAt(row, columnOf(spot)));
+      }
+    }
+  });
+  return cells;
+}
+
+void expectSoundPuzzles(const ChapterTable& chain, std::span<const PuzzleReport> puzzles, int chapter,
+                        Difficulty difficulty) {
   const PuzzleReport* before = nullptr;
   for (const PuzzleReport& puzzle : puzzles) {
     SCOPED_TRACE(testing::Message() << "level " << puzzle.level);
@@ -63,6 +88,12 @@ void expectSoundPuzzles(std::span<const PuzzleReport> puzzles, int chapter, Diff
     }
     EXPECT_LE(unused.size(), difficulty == Difficulty::hard ? 1 : 0) << testing::PrintToString(unused);
     EXPECT_THAT(puzzle.leaks, IsEmpty());
+    if (chapter >= kFirstOwnCastle) {
+      std::vector<std::string> behind;
+      forEachSpot(puzzle.falls & pillarsIn(chain.levels[puzzle.level - 1], chapter),
+                  [&](Spot spot) { behind.push_back(writeSpot(spot)); });
+      EXPECT_THAT(behind, IsEmpty()) << "pillars where the solution drops a piece or the character";
+    }
     EXPECT_EQ(describe(puzzle.events & kDelicateEvents), "");
     EXPECT_TRUE(!before || before->solution != puzzle.solution) << "solved like the puzzle before it";
     before = &puzzle;
@@ -82,7 +113,7 @@ TEST(ShippedPuzzles, AreGoodEnough) {
       EXPECT_THAT(Routes(chain, chapter).faults(), IsEmpty());
 
       const std::vector<PuzzleReport> puzzles = reportChain(chain);
-      expectSoundPuzzles(puzzles, chapter, difficulty);
+      expectSoundPuzzles(chain, puzzles, chapter, difficulty);
       medians[difficulty] = medianMoves(puzzles);
       for (const PuzzleReport& puzzle : puzzles) {
         const auto [twin, isNew] = layouts.emplace(puzzle.layout, file + ", level " + std::to_string(puzzle.level));
