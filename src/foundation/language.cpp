@@ -45,14 +45,14 @@ void Language::loadLanguage(std::optional<LanguageId> id) {
 
 // A file that is missing or broken reads as an element without a name.
 bool Language::hasTexts(LanguageId id) const {
-  return !readXml(files_, fileOf(id, TextGroup::standard)).name.empty() &&
-         !readXml(files_, fileOf(id, TextGroup::moreApps)).name.empty();
+  return !readXml(files_, fileOf(id, TextGroup::standard), log_).name.empty() &&
+         !readXml(files_, fileOf(id, TextGroup::moreApps), log_).name.empty();
 }
 
 void Language::loadStringsOfGroup(TextGroup group) {
   const auto [place, isNew] = groups_.try_emplace(group);
   if (!isNew) return;
-  XmlElement root = readXml(files_, fileOf(id_, group));
+  XmlElement root = readXml(files_, fileOf(id_, group), log_);
   for (XmlElement& entry : root.children) {
     const auto textAttribute = entry.attributes.find("text");
     std::string text = textAttribute != entry.attributes.end() ? textAttribute->second : entry.text.value_or("");

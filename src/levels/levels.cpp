@@ -105,6 +105,8 @@ std::string Levels::chainText(Difficulty difficulty, int chapter) const {
 Chain Levels::indexChain(Difficulty difficulty, int chapter) const {
   Chain chain;
   for (const bool isRunner : readRunnerFlags(chainText(difficulty, chapter))) chain.push_back({isRunner});
+  // Said as the file is read, since nobody could tap such a castle to find out.
+  if (chain.empty()) log_.print("ERROR: {}:1: the chain has no levels", chainFileName(difficulty, chapter));
   return chain;
 }
 

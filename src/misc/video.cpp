@@ -30,10 +30,15 @@ void VideoPlayer::loadVideo() {
   isLoaded_ = false;
   load(def_.file, def_.isRemote ? VideoSource::remote : VideoSource::resources);
   onVideo([this](VideoEvent event) {
-    if (event != VideoEvent::ready) return;
+    if (event == VideoEvent::ended) return;
     onVideo({});
-    isLoaded_ = true;
-    if (def_.onLoad) def_.onLoad();
+    if (event == VideoEvent::failed) {
+      loadStarted_ = false;
+      if (def_.onFail) def_.onFail();
+    } else {
+      isLoaded_ = true;
+      if (def_.onLoad) def_.onLoad();
+    }
   });
 }
 

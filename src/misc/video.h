@@ -26,6 +26,7 @@ class VideoPlayer : public VideoView {
     bool isRemote = false;
     Ms simulatedLoadTime = 50ms;
     Callback onLoad;
+    Callback onFail;  // the video cannot be played, and will never be ready
     VideoPlayOptions play;
   };
 

@@ -166,7 +166,7 @@ void NavMoreApps::watchVideo(const std::string& link) {
   if (!isVideoFile(link)) return afterLock([this, link] { openURL(runtime(), link); });
   whenOnline([this, link] {
     if (overlay_) overlay_->remove();
-    overlay_ = add<VideoOverlay>(link);
+    overlay_ = add<VideoOverlay>(link, [this] { showNoInternetAlert(); });
   });
 }
 

@@ -37,7 +37,8 @@ TEST(ShippedTexts, EveryLanguageHasBothFilesWithExactlyTheEnglishKeys) {
   TestRuntime app;
   const auto keysOf = [&app](const std::string& file) {
     std::vector<std::string> keys;
-    for (XmlElement& entry : readXml(app.runtime.files(), file).children) keys.push_back(entry.attributes["name"]);
+    for (XmlElement& entry : readXml(app.runtime.files(), file, app.runtime.log()).children)
+      keys.push_back(entry.attributes["name"]);
     return keys;
   };
   for (const std::string stem : {"texts/x_lang_", "moreApps/texts/x_more_lang_"}) {

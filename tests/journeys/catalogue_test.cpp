@@ -202,18 +202,33 @@ TEST_F(Catalogue, WithoutAConnectionItsScreenIsTheBuiltInOneWithNoBanners) {
   EXPECT_TRUE(shows(kWhite, kBanner));
 }
 
-TEST_F(Catalogue, DamagedPicturesStayGreyAndADamagedVideoNeverStarts) {
+TEST_F(Catalogue, DamagedPicturesStayGreyAndADamagedVideoClosesWithTheNoInternetAlert) {
   server.serve("/graphics/second_banner.jpg", {plainPng(kBlue).substr(0, 50)});
   server.serve("/second.mp4", {redThenBlueFilm().substr(0, 900)});
   openScreen();
   EXPECT_TRUE(shows({237, 237, 237}, kBanner));
   watchVideoOfRow(2);
   visitor.awaitNetwork();
+  awaitRealWorld(visitor.hand(), [&] { return !visitor.all<Alert>().empty(); });
+  EXPECT_TRUE(visitor.findText("Warning"));
+  visitor.hand().wait(500ms);
+  EXPECT_THAT(visitor.all<VideoOverlay>(), IsEmpty());
+  visitor.tapText("Ok");
+  EXPECT_THAT(visitor.all<Alert>(), IsEmpty());
+  EXPECT_TRUE(visitor.isOn(SceneId::moreApps));
+}
+
+TEST_F(Catalogue, AVideoThatNeverArrivesKeepsItsSpinnerTurningUntilClosed) {
+  server.serve("/second.mp4", {.stalls = true});
+  openScreen();
+  watchVideoOfRow(2);
+  visitor.hand().wait(1s);
   EXPECT_FALSE(visitor.all<VideoPlayer>().at(0)->isLoaded());
   EXPECT_TRUE(shows({74, 222, 196}, {halfW, halfH})) << "the spinner";
   visitor.hand().tap({1855, 339});
   visitor.hand().wait(500ms);
   EXPECT_THAT(visitor.all<VideoOverlay>(), IsEmpty());
+  EXPECT_THAT(visitor.all<Alert>(), IsEmpty());
 }
 
 TEST_F(Catalogue, ATitleFallsBackToEnglishButADescriptionDoesNot) {

@@ -110,6 +110,9 @@ TEST(LevelsScreen, AChapterWithoutLevelsIsRefusedAndTheScreenComesBack) {
   for (const bool fromCastle : {true, false}) {
     Session session({.withoutScene = true});
     session.app().levels().replaceChain(Difficulty::easy, 1, "");
+    EXPECT_THAT(session.errors(),
+                testing::ElementsAre("ERROR: level_data/levelTable_ch1/easy.txt:1: the chain has no levels"))
+        << "as it is read, before anyone taps its castle";
     Navigation& navigation = session.app().navigation();
     if (fromCastle) {
       navigation.onExitLevel();

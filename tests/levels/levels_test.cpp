@@ -43,6 +43,21 @@ TEST(Levels, LogsAFaultWithItsFileAndLine) {
   EXPECT_TRUE(test.hasLogged("ERROR: level_data/levelTable_ch3/hard.txt:3: '?' in column 2"));
 }
 
+TEST(Levels, SaysAsItIsReadThatAChainHasNoLevelsAndShowsEveryByteOfAFault) {
+  TestProgress test;
+  for (const std::string& text : {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}) {
+    test.lines.clear();
+    test.levels.replaceChain(easy, 2, text);
+    EXPECT_THAT(test.lines,
+                testing::ElementsAre("ERROR: level_data/levelTable_ch2/easy.txt:1: the chain has no levels"));
+  }
+  test.lines.clear();
+  test.levels.replaceChain(hard, 3, std::string("runner\n@.\0.\n####", 17));
+  EXPECT_THAT(test.lines, testing::IsEmpty());
+  test.levels.loadChapter(hard, {.chapter = 3});
+  EXPECT_TRUE(test.hasLogged("ERROR: level_data/levelTable_ch3/hard.txt:2: '\\x00' in column 3 is not in the legend"));
+}
+
 class Draw : public testing::Test, protected TestProgress {
  protected:
   // Three candidates of each kind on every level before the chamber; spiders only on levels 1 to 7.

@@ -15,6 +15,7 @@ struct VideoPlayerTest : testing::Test {
         {.y = 500,
          .file = file,
          .onLoad = [this] { calls.emplace_back("load"); },
+         .onFail = [this] { calls.emplace_back("fail"); },
          .play = {.onPlay = [this] { calls.emplace_back("play"); },
                   .onPlayDelay = [this](bool playing) { calls.emplace_back(playing ? "playing" : "late"); },
                   .onEndPlay = [this] { calls.emplace_back("end"); }}});
@@ -40,12 +41,13 @@ TEST_F(VideoPlayerTest, WaitsOutOfSightThenPlaysOnceOrForEver) {
   EXPECT_THAT(calls, ElementsAre("play", "playing", "play", "playing"));
 }
 
-TEST_F(VideoPlayerTest, GivesUpOnAVideoThatIsNeverReady) {
+TEST_F(VideoPlayerTest, SaysAtOnceThatAVideoCannotBePlayedAndGivesUpWaitingForIt) {
   VideoPlayer& player = makePlayer("missing.mp4");
   player.startPlay();
   test.hand.wait(10s);
-  EXPECT_THAT(calls, ElementsAre("late"));
+  EXPECT_THAT(calls, ElementsAre("fail", "late"));
   EXPECT_LT(player.y(), -1000);
+  EXPECT_FALSE(player.isLoaded());
 }
 
 }  // namespace

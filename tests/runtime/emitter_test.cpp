@@ -66,12 +66,15 @@ TEST_F(EmitterTest, AParticleFliesInTheEmittersOwnCoordinates) {
 }
 
 TEST_F(EmitterTest, ABadFileIsLoggedAndEmitsNothing) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string deep =
+      std::string(R"({"image": "white.png", "tints": )") + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  const std::pair<std::string, const char*> cases[] = {
       {R"({"image": "white.png", "rate": 5, "sped": 3})", "unknown key sped"},
       {R"({"rate": 5})", "needs an image"},
       {R"({"image": "white.png", "rate": 5, "life": 0})", "above 0"},
       {R"({"image": "white.png", "rate": "fast"})", "number"},
       {"{", "parse error"},
+      {deep, "number"},  // and no recursion, however deep
   };
   for (const auto& [json, fault] : cases) {
     log.clear();

@@ -134,6 +134,34 @@ TEST_F(MediaTest, APageShowsItsStylesAndImagesAndScrolls) {
   EXPECT_TRUE(shows(kRed, 500, 740));
 }
 
+TEST_F(MediaTest, ATableKeepsItsSpansWithinWhatABrowserAllowsAndWhatThePageCanAfford) {
+  const std::string style = "<body style='margin:0'><style>table { border-spacing: 0 } td { padding: 0 }</style>";
+  // 200 cells of 1000 columns each over 401 rows would be 80 million places to lay out.
+  std::string hostile = style + "<table><tr>";
+  for (int i = 0; i < 200; ++i) hostile += "<td colspan=65534 rowspan=65534 style='height:1px'></td>";
+  for (int i = 0; i < 400; ++i) hostile += "<tr><td style='height:1px'></td>";
+  loadPage(hostile + "</table><div style='height:100px; background:#00f'></div>");
+  EXPECT_TRUE(shows(kBlue, 500, 450)) << "the rows are laid out, though the spans are not";
+  EXPECT_FALSE(shows(kBlue, 500, 50));
+
+  // Even without spans, 600 rows as wide as one of 600 cells are too many places: that table is left out.
+  std::string wide = style + "<table><tr>";
+  for (int i = 0; i < 600; ++i) wide += "<td>";
+  for (int i = 0; i < 599; ++i) wide += "<tr><td style='height:1px'>";
+  loadPage(wide + "</table><div style='height:100px; background:#00f'></div>");
+  EXPECT_TRUE(shows(kBlue, 500, 50));
+
+  // What the page can afford stays as it is: a span of two columns, and one of all rows there are.
+  loadPage(style +
+           "<table><tr><td colspan=2 style='background:#f00; height:100px'></td></tr>"
+           "<tr><td style='width:200px; height:100px'></td><td style='width:200px'></td></tr></table>"
+           "<table><tr><td rowspan=65534 style='background:#f00; width:200px'></td>"
+           "<td style='width:200px; height:100px'></td></tr><tr><td style='height:100px'></td></tr></table>");
+  EXPECT_TRUE(shows(kRed, 350, 50));
+  EXPECT_TRUE(shows(kRed, 100, 350));
+  EXPECT_FALSE(shows(kRed, 300, 350));
+}
+
 TEST_F(MediaTest, APageLeadsOnlyToItsOwnHost) {
   server.serve("/site/next", {"<body style='background:#00f'>next"});
   const WebView& view = loadPage(

@@ -230,6 +230,51 @@ TEST_F(RendererTest, MissingOrBrokenArtIsLoggedAndDrawsNothing) {
                                     HasSubstr("white.sheet.json"), HasSubstr("red"), HasSubstr("cut.png")));
 }
 
+TEST_F(RendererTest, AFrameThatCannotBeDrawnIsLoggedAsItsTableIsReadAndKeepsItsPlace) {
+  addImage("odd.png", Pixels({144, 48}, kRed));
+  const auto frame = [](const std::string& name, const std::string& numbers) {
+    return R"({"name": ")" + name + R"(", )" + numbers + "}";
+  };
+  const std::string usual = R"("x": 4, "y": 4, "width": 40, "height": 40, "sourceX": 0, "sourceY": 0)";
+  const struct {
+    std::string name, numbers, why;
+  } cases[] = {
+      {"vast", usual + R"(, "sourceWidth": 1e9, "sourceHeight": 40)", "from 0 to 8192"},
+      {"before", R"("x": -4, "y": 4, "width": 40, "height": 40, "sourceX": 0, "sourceY": 0, "sourceWidth": 40,
+                    "sourceHeight": 40)",
+       "from 0 to 8192"},
+      {"beyond", R"("x": 120, "y": 4, "width": 40, "height": 40, "sourceX": 0, "sourceY": 0, "sourceWidth": 40,
+                    "sourceHeight": 40)",
+       "beyond the sheet's 144 x 48"},
+      {"outside", usual + R"(, "sourceWidth": 30, "sourceHeight": 40)", "beyond its untrimmed size"},
+      {"flat", R"("x": 4, "y": 4, "width": 0, "height": 40, "sourceX": 0, "sourceY": 0, "sourceWidth": 40,
+                  "sourceHeight": 40)",
+       "empty"},
+      {"worded", usual + R"(, "sourceWidth": "forty", "sourceHeight": 40)", "number"},
+      {"short", usual + R"(, "sourceWidth": 40)", "sourceHeight"},
+  };
+  std::string table = R"({"frames": [)" + frame("first", usual + R"(, "sourceWidth": 40, "sourceHeight": 40)");
+  for (const auto& bad : cases) table += ", " + frame(bad.name, bad.numbers);
+  addFile("odd.sheet.json", table + ", " + frame("last", usual + R"(, "sourceWidth": 40, "sourceHeight": 40)") + "]}");
+
+  const SheetPtr odd = runtime.art().sheet("odd.png");
+  const std::vector<std::string> lines = errors();
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_THAT(lines[i], testing::AllOf(HasSubstr("odd.sheet.json"), HasSubstr(fmt::format("frame {}", i + 2)),
+                                         HasSubstr(cases[i].why)));
+  }
+  ASSERT_EQ(odd->frames().size(), std::size(cases) + 2);
+  EXPECT_EQ(odd->frames().back().name, "last");
+  addAt<Image>({300, 300}, odd, "last");
+  EXPECT_TRUE(shows(shot(), {300, 300}, kRed));
+  stage.removeChildren();
+  addAt<Image>({300, 300}, odd, "vast");
+  addAt<Image>({300, 300}, odd, "beyond");
+  EXPECT_EQ(litPixels(shot()), 0);
+  EXPECT_EQ(errors().size(), lines.size()) << "what was said once is not said again";
+}
+
 TEST_F(RendererTest, AResizedWindowShowsTheSameAreaBetweenBars) {
   rect(stage, kContentSize / 2, kContentSize * 3);
   const Pixels picture = OffscreenRenderer({800, 300}).screenshot(runtime);

@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
+#include "runtime/core/log.h"
 #include "runtime/system/date.h"
 #include "runtime/system/device.h"
 #include "runtime/system/files.h"
@@ -86,9 +88,39 @@ TEST(Xml, ReadsEntriesInOrderWithEntitiesDecoded) {
   EXPECT_EQ(root.children[1].text, std::nullopt);
 }
 
-TEST_F(FilesTest, BrokenOrMissingXmlHasNoChildren) {
-  EXPECT_TRUE(parseXml("<texts><t>one</t><t>two").children.empty());
-  EXPECT_TRUE(readXml(files_, "missing.xml").children.empty());
+std::string nested(int levels) {
+  std::string text;
+  for (int level = 0; level < levels; ++level) text += "<t>";
+  text += "deepest";
+  for (int level = 0; level < levels; ++level) text += "</t>";
+  return text;
+}
+
+TEST_F(FilesTest, BrokenOrTooDeepXmlHasNoChildrenAndSaysWhyButMissingXmlSaysNothing) {
+  std::vector<std::string> lines;
+  const Log log([&](std::string_view line) { lines.emplace_back(line); });
+  EXPECT_TRUE(readXml(files_, "missing.xml", log).children.empty());
+  EXPECT_THAT(lines, testing::IsEmpty());
+
+  fs::create_directories(folders_.resources);
+  const struct {
+    std::string text;
+    const char* why;
+  } cases[] = {{"<texts><t>one</t><t>two", "at byte"}, {"", "document element"}, {nested(200'000), "deeper than 64"}};
+  for (const auto& [text, why] : cases) {
+    std::ofstream(folders_.resources + "/texts.xml") << text;
+    lines.clear();
+    EXPECT_TRUE(readXml(files_, "texts.xml", log).children.empty()) << why;
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           testing::AllOf(testing::HasSubstr("ERROR: the file texts.xml"), testing::HasSubstr(why))));
+  }
+  EXPECT_EQ(parseXml(nested(63)).children.size(), 1u) << "the deepest a file may be";
+}
+
+TEST(Log, ShowsEveryByteOfALineButControlCharactersByTheirNumbers) {
+  testing::internal::CaptureStderr();
+  Log().print("from a file: {}", std::string("a\0b\x1b[2Jc\td\ne", 12));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "from a file: a\\x00b\\x1b[2Jc\td\\x0ae\n");
 }
 
 TEST(Device, LocaleNamesBecomeLanguageTags) {

@@ -1,5 +1,7 @@
 #include "moreApps/screen/videoOverlay.h"
 
+#include <utility>
+
 #include "foundation/common/assetFolders.h"
 #include "foundation/common/listeners.h"
 #include "foundation/common/loops.h"
@@ -37,11 +39,12 @@ const OverlayLayout& layoutFor(const Screen& screen) {
 
 }  // namespace
 
-VideoOverlay::VideoOverlay(Spawn spawn, const std::string& address)
+VideoOverlay::VideoOverlay(Spawn spawn, const std::string& address, Callback onFail)
     : Group(spawn),
       windowScale_(layoutFor(runtime().screen()).windowScale),
       veil_(addCurtain(*this, kInk)),
-      window_(add<Image>(moreAppsImgDir + "rounded_window.png", kWindowSize)) {
+      window_(add<Image>(moreAppsImgDir + "rounded_window.png", kWindowSize)),
+      onFail_(std::move(onFail)) {
   window_.setPosition(kCentre);
   createCloseButton();
   createSpinner();
@@ -53,6 +56,7 @@ VideoOverlay::VideoOverlay(Spawn spawn, const std::string& address)
                              .file = address,
                              .isRemote = true,
                              .onLoad = [this] { onLoad(); },
+                             .onFail = [this] { onVideoFailed(); },
                              .play = {.loopForever = true}});
   open();
 }
@@ -95,6 +99,10 @@ void VideoOverlay::onLoad() {
   cancelAllTrans(spinner_);
   waitTrans({.obj = spinner_, .del = 1000ms, .func = [this] { spinner_->remove(); }});
   video_->startPlay();
+}
+
+void VideoOverlay::onVideoFailed() {
+  if (close() && onFail_) onFail_();
 }
 
 void VideoOverlay::destroyVideo() {

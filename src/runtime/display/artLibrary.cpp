@@ -1,5 +1,8 @@
 #include "runtime/display/artLibrary.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "runtime/display/emitterDescription.h"
@@ -48,15 +51,44 @@ Bounds fractionsOf(Vec2 whole, Vec2 corner, Vec2 size) {
   return {corner.x / whole.x, corner.y / whole.y, (corner.x + size.x) / whole.x, (corner.y + size.y) / whole.y};
 }
 
-ImageSheet::Frame readFrame(const nlohmann::json& entry, const ImageFile& image) {
+// A sheet is a texture, and no texture is larger than this on a side.
+constexpr float kLargestFrameSide = 8192;  // pixels
+
+// The frame's place in the sheet and in its untrimmed picture, in full-size pixels.
+struct FrameTableEntry {
+  std::string name;
+  Vec2 corner, stored, trimCorner, size;
+};
+
+// Throws for a missing field or one of the wrong type.
+FrameTableEntry readEntry(const nlohmann::json& entry) {
   const auto pair = [&](const char* x, const char* y) { return Vec2{entry.at(x), entry.at(y)}; };
-  const Vec2 corner = pair("x", "y");
-  const Vec2 stored = pair("width", "height");
-  const Vec2 size = pair("sourceWidth", "sourceHeight");
-  const Bounds uv = image.halfSize
-                        ? fractionsOf(image.textureSize, corner / 2, {std::ceil(stored.x / 2), std::ceil(stored.y / 2)})
-                        : fractionsOf(image.textureSize, corner, stored);
-  return {entry.at("name"), {size, image.texture, uv, fractionsOf(size, pair("sourceX", "sourceY"), stored)}};
+  return {entry.at("name"), pair("x", "y"), pair("width", "height"), pair("sourceX", "sourceY"),
+          pair("sourceWidth", "sourceHeight")};
+}
+
+// Why the frame cannot be drawn, or nothing.
+std::optional<std::string> faultOf(const FrameTableEntry& frame, Vec2 sheetSize) {
+  const auto isLength = [](float value) { return std::isfinite(value) && value >= 0 && value <= kLargestFrameSide; };
+  for (const Vec2 pair : {frame.corner, frame.stored, frame.trimCorner, frame.size}) {
+    if (!isLength(pair.x) || !isLength(pair.y))
+      return fmt::format("its numbers must lie from 0 to {}", kLargestFrameSide);
+  }
+  if (frame.stored.x == 0 || frame.stored.y == 0) return "it is empty";
+  const Vec2 end = frame.corner + frame.stored;
+  if (end.x > sheetSize.x || end.y > sheetSize.y) {
+    return fmt::format("it reaches {} x {}, beyond the sheet's {} x {}", end.x, end.y, sheetSize.x, sheetSize.y);
+  }
+  const Vec2 trimEnd = frame.trimCorner + frame.stored;
+  if (trimEnd.x > frame.size.x || trimEnd.y > frame.size.y) return "its pixels reach beyond its untrimmed size";
+  return std::nullopt;
+}
+
+ImageSheet::Frame toFrame(const FrameTableEntry& frame, const ImageFile& image) {
+  const Bounds uv = image.halfSize ? fractionsOf(image.textureSize, frame.corner / 2,
+                                                 {std::ceil(frame.stored.x / 2), std::ceil(frame.stored.y / 2)})
+                                   : fractionsOf(image.textureSize, frame.corner, frame.stored);
+  return {frame.name, {frame.size, image.texture, uv, fractionsOf(frame.size, frame.trimCorner, frame.stored)}};
 }
 
 template <class Shelf, class Load>
@@ -103,13 +135,35 @@ PicturePtr ArtLibrary::loadPicture(std::string_view path, Folder folder) const {
 
 SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
   std::vector<ImageSheet::Frame> frames;
-  if (const std::optional<ImageFile> image = findImageFile(runtime_, path, Folder::resources)) {
-    const std::string tablePath = std::string(stemOf(path)) + ".sheet.json";
+  const std::optional<ImageFile> image = findImageFile(runtime_, path, Folder::resources);
+  if (!image) return std::make_shared<ImageSheet>(std::string(path), std::move(frames));
+  const std::string tablePath = std::string(stemOf(path)) + ".sheet.json";
+  const std::optional<std::string> text = runtime_.files().read(tablePath);
+  const auto table = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  const auto list = table.is_object() ? table.find("frames") : table.end();
+  if (list == table.end() || !list->is_array()) {
+    runtime_.log().print("ERROR: the frame table {} {}", tablePath,
+                         !text                  ? "is missing"
+                         : table.is_discarded() ? "is not JSON"
+                                                : "has no list of frames");
+    return std::make_shared<ImageSheet>(std::string(path), std::move(frames));
+  }
+  // A frame that cannot be drawn keeps its place, so that the frames after it keep their numbers.
+  for (const nlohmann::json& entry : *list) {
+    const std::size_t number = frames.size() + 1;
     try {
-      const auto table = nlohmann::json::parse(runtime_.files().read(tablePath).value_or(""));
-      for (const auto& entry : table.at("frames")) frames.push_back(readFrame(entry, *image));
+      const FrameTableEntry frame = readEntry(entry);
+      if (const std::optional<std::string> fault = faultOf(frame, image->fullSize)) {
+        runtime_.log().print("ERROR: in the frame table {}, frame {} ({}) cannot be used: {}", tablePath, number,
+                             frame.name, *fault);
+        frames.push_back({frame.name, *missingPicture()});
+      } else {
+        frames.push_back(toFrame(frame, *image));
+      }
     } catch (const nlohmann::json::exception& error) {
-      runtime_.log().print("ERROR: the frame table {} is missing or broken: {}", tablePath, error.what());
+      runtime_.log().print("ERROR: in the frame table {}, frame {} cannot be used: {}", tablePath, number,
+                           error.what());
+      frames.push_back({"", *missingPicture()});
     }
   }
   return std::make_shared<ImageSheet>(std::string(path), std::move(frames));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/media/pageCanvas.h"
+#include "runtime/media/pageTables.h"
 #include "runtime/net/address.h"
 #include "runtime/net/network.h"
 #include "runtime/runtime.h"
@@ -113,9 +114,11 @@ class LitePage final : public WebPage, public PageCanvas, public Owner {
   void set_caption(const char*) override {}
   void set_cursor(const char*) override {}
   void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
-  litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                        const litehtml::document::ptr&) override {
-    return nullptr;
+
+  // Only the root is our own, which holds the tables within bounds before they are laid out.
+  litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                        const litehtml::document::ptr& document) override {
+    return std::string_view(tag) == "html" ? makeBoundedRoot(document) : nullptr;
   }
 
  private:

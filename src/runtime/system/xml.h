@@ -10,6 +10,7 @@
 namespace wz {
 
 class Files;
+class Log;
 
 struct XmlElement {
   std::string name;
@@ -18,10 +19,12 @@ struct XmlElement {
   std::vector<XmlElement> children;
 };
 
-// The root element. Text that cannot be parsed gives an element without name or children.
-XmlElement parseXml(std::string_view text);
+// The root element. Text that cannot be parsed, or that nests too deep to be held as a tree, gives an element without
+// name or children, and says why in `fault`.
+XmlElement parseXml(std::string_view text, std::string* fault = nullptr);
 
-// The same for a file of the resource folder; a missing file gives the empty element too.
-XmlElement readXml(const Files& files, std::string_view name);
+// The same for a file of the resource folder. A missing file gives the empty element too; one that cannot be parsed
+// says so in the log.
+XmlElement readXml(const Files& files, std::string_view name, const Log& log);
 
 }  // namespace wz

@@ -49,7 +49,10 @@ Player::Player(Session& session, std::optional<std::uint64_t> sloppySeed)
 
 CommonLevel& Player::commonLevel() const { return scene_->game().commonLevel(); }
 LevelCharacter& Player::character() const { return scene_->game().charGr(); }
-const LevelTable& Player::level() const { return chain_.levels[levelNum_ - 1]; }
+const LevelTable& Player::level() const {
+  if (levelNum_ < 1 || levelNum_ > std::ssize(chain_.levels)) fail("the chain has no such level");
+  return chain_.levels[levelNum_ - 1];
+}
 
 void Player::fail(std::string_view what) const {
   std::string where;
@@ -263,12 +266,14 @@ void Player::playWait(const std::string& what) {
 void Player::leaveThroughGate() {
   doing_ = "leaving";
   const auto left = [this] { return commonLevel().activeLevelNum != levelNum_; };
-  const auto inGate = [&] {
-    return left() || static_cast<GateBlock*>(commonLevel().findBlock(BlockName::gate))->charHasEntered;
-  };
+  if (left()) return;
+  // Looked for afresh, since only the active level's blocks are found.
+  const auto gate = [this] { return static_cast<const GateBlock*>(commonLevel().findBlock(BlockName::gate)); };
+  if (!gate() || !level().exitCell) fail("the puzzle has no gate");
+  const auto inGate = [&] { return left() || (gate() && gate()->charHasEntered); };
   if (!hand_.waitUntil(inGate, 3000ms)) fail("the character is not in the gate");
 
-  const Side side = chain_.levels[levelNum_].side;
+  const Side side = levelNum_ < std::ssize(chain_.levels) ? chain_.levels[levelNum_].side : Side::bottom;
   const int column = level().exitCell->column + (side == Side::right) - (side == Side::left);
   for (int stroke = 0; !left(); ++stroke) {
     if (stroke == kStrokesPerDrag) fail("the character cannot get out of the gate");
