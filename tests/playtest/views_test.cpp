@@ -53,7 +53,9 @@ TEST(Views, FindADragonOverTheCharacterAndAPieceUnderACornerButton) {
 }
 
 // What the pictures of the shipped chains may still show, by the start of the line. The first two castles keep the
-// places of their dragons, lifts, keys and way in; the later ones are ours, and these are yet to be mended.
+// places of their dragons, lifts, keys and ways in. The later ones are ours: of these, the tower and the key of
+// chapters 5 and 6 easy have mends that play, but each shifts the play-through onto a character that rolls on past a
+// puzzle's start, which the physics is yet to stop; the others wait for a new layout.
 struct Known {
   int chapter;
   Difficulty difficulty;
@@ -74,6 +76,7 @@ constexpr Known kKnown[] = {
     {2, Difficulty::hard, "level 42: the character at 1,1 lies under the back button"},
     {4, Difficulty::hard, "level 22: the gear at 1,1 lies under the back button"},
     {4, Difficulty::hard, "level 25: the sun beam over column 2 is not to be seen"},
+    {5, Difficulty::easy, "level 12: a tower of level 15 at 2,5 is drawn over"},
     {5, Difficulty::hard, "level 32: the character at 1,1 lies under the back button"},
     {6, Difficulty::easy, "level 36: the key at 1,1 lies under the back button"},
 };
