@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "runtime/audio/soundOutput.h"
 #include "runtime/runtime.h"
 #include "runtime/runtimeDef.h"
+#include "runtime/system/files.h"
 #include "runtime/system/parse.h"
 #include "runtime/window/mainLoop.h"
 #include "runtime/window/window.h"
@@ -63,6 +65,11 @@ void play(WindowDef windowDef) {
   if (!std::filesystem::is_directory(folders.resources)) {
     throw std::runtime_error(fmt::format("the resource folder {} is missing", folders.resources));
   }
+  // A second game would write its own copy of the players over what the first one saves: a double click opens one.
+  const auto documentsLock = std::make_shared<const FolderLock>(folders.documents);
+  if (documentsLock->state() == FolderLock::State::heldElsewhere) {
+    throw std::runtime_error(fmt::format("the game is already running with the data folder {}", folders.documents));
+  }
 
   windowDef.icon = folders.resources + "/" + kIcon;
   Window window(windowDef);
@@ -70,6 +77,7 @@ void play(WindowDef windowDef) {
                    .monitor = window.monitorInPixels(),
                    .seed = std::random_device()(),
                    .folders = folders,
+                   .documentsLock = documentsLock,
                    .device = desktopDevice(),
                    .date = localDate(),
                    .timeInSeconds = timeInSeconds()});

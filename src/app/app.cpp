@@ -30,8 +30,8 @@ App::~App() {
 
 // One line for each screen: `navigation_.addScene<NavHome>(SceneId::home, whatElseItNeeds_);`
 void App::addScenes() {
-  navigation_.addScene<NavCharacters>(SceneId::characters);
-  navigation_.addScene<NavGame>(SceneId::game);
+  navigation_.addScene<NavCharacters>(SceneId::characters, trapped_);
+  navigation_.addScene<NavGame>(SceneId::game, trapped_);
   navigation_.addScene<NavHome>(SceneId::home);
   navigation_.addScene<NavLevels>(SceneId::levels);
   navigation_.addScene<NavSettings>(SceneId::settings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/common.h"
+#include "level_engine/commonLevel.h"
 #include "levels/levels.h"
 #include "navigation/navigation.h"
 #include "profiles/userProfiles.h"
@@ -31,6 +32,7 @@ class App {
   Common common_;
   Levels levels_;
   UserProfiles profiles_;
+  TrappedFlag trapped_;  // from one game to the next
   Navigation navigation_;
 };
 

@@ -8,8 +8,8 @@
 namespace wz {
 namespace {
 
-// Every type that still has a locked part is as likely as any other.
-PartType drawGiftType(const Profile& profile, Random& random) {
+// Every type that still has a locked part is as likely as any other; nothing once all are won.
+std::optional<PartType> drawGiftType(const Profile& profile, Random& random) {
   std::vector<PartType> types;
   for (const PartType type : kWearableTypes) {
     if (!profile.lockedParts(type).empty()) types.push_back(type);
@@ -21,10 +21,11 @@ PartType drawGiftType(const Profile& profile, Random& random) {
 
 std::vector<PartGroup*> createGifts(Group& parent, UserProfiles& profiles, const GiftRequest& request) {
   Profile& profile = profiles.active();
-  const int count = std::min(request.eatenSweets, profile.getLockedPartsNum());
   std::vector<PartGroup*> gifts;
-  for (int number = 1; number <= count; ++number) {
-    const PartType type = drawGiftType(profile, parent.runtime().random());
+  for (int number = 1; number <= request.eatenSweets; ++number) {
+    const std::optional<PartType> drawn = drawGiftType(profile, parent.runtime().random());
+    if (!drawn) break;
+    const PartType type = *drawn;
     PartGroup& gift = createBodyPart(parent, type, profile.lockedParts(type).front(), PartPurpose::gift);
     profile.setWonNum(type, profile.getWonNum(type) + 1);
     mOut(parent, "Gift {}: {} {} {}", number, partTypeName(type), gift.id, profile.getWonNum(type));

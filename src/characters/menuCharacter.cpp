@@ -20,8 +20,12 @@ Vec2 drawGlanceTarget(Random& random) {
 
 }  // namespace
 
-MenuCharacter::MenuCharacter(Spawn spawn, const CharData& charData, const SpriteMaker& createObjFromSprite, int number)
-    : Group(spawn), num(number), bp_(add<CharParts>(charData, PartPurpose::menuCharacter)), anims_(bp_, nullptr) {
+MenuCharacter::MenuCharacter(Spawn spawn, const CharData& charData, const SpriteMaker& createObjFromSprite, int number,
+                             const TrappedFlag* trapped)
+    : Group(spawn),
+      num(number),
+      bp_(add<CharParts>(charData, PartPurpose::menuCharacter)),
+      anims_(bp_, nullptr, trapped) {
   DisplayObject& shadow = createObjFromSprite(bp_, "shadow");
   shadow.setY(kShadowY);
   shadow.toBack();
@@ -55,11 +59,11 @@ void MenuCharacter::randomAnimMenuChar() {
 }
 
 std::vector<MenuCharacter*> createAllCharObjects(Group& parent, const Profile& profile,
-                                                 const SpriteMaker& createObjFromSprite) {
+                                                 const SpriteMaker& createObjFromSprite, const TrappedFlag* trapped) {
   std::vector<MenuCharacter*> characters;
   for (const CharData& charData : profile.chars()) {
     const int num = static_cast<int>(characters.size()) + 1;
-    characters.push_back(&parent.add<MenuCharacter>(charData, createObjFromSprite, num));
+    characters.push_back(&parent.add<MenuCharacter>(charData, createObjFromSprite, num, trapped));
   }
   return characters;
 }

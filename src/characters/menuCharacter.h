@@ -14,7 +14,9 @@ enum class PartUpdate { add, remove };
 // and only its own idle glances move its eyes. It starts with its neutral face.
 class MenuCharacter : public Group {
  public:
-  MenuCharacter(Spawn spawn, const CharData& charData, const SpriteMaker& createObjFromSprite, int number = 0);
+  // `trapped`, when given, is the flag that the last game left: while it is on, the character cannot cheer up.
+  MenuCharacter(Spawn spawn, const CharData& charData, const SpriteMaker& createObjFromSprite, int number = 0,
+                const TrappedFlag* trapped = nullptr);
 
   int num;  // its place in the profile's `chars`, from 1
 
@@ -40,6 +42,7 @@ class MenuCharacter : public Group {
 
 // One for each of the player's characters, in order.
 std::vector<MenuCharacter*> createAllCharObjects(Group& parent, const Profile& profile,
-                                                 const SpriteMaker& createObjFromSprite);
+                                                 const SpriteMaker& createObjFromSprite,
+                                                 const TrappedFlag* trapped = nullptr);
 
 }  // namespace wz

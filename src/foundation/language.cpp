@@ -24,6 +24,17 @@ bool hasKey(const TextRecord& record, std::string_view key) {
 
 }  // namespace
 
+std::string joinSentences(std::string_view first, std::string_view second) {
+  // The last character, when it takes three bytes, as the marks in question do.
+  char32_t last = 0;
+  if (first.size() >= 3) {
+    const auto byte = [&](std::size_t fromEnd) { return static_cast<char32_t>(first[first.size() - fromEnd] & 0xff); };
+    if ((byte(3) & 0xf0) == 0xe0) last = (byte(3) & 0x0f) << 12 | (byte(2) & 0x3f) << 6 | (byte(1) & 0x3f);
+  }
+  const bool fullWidthMark = (last >= 0x3000 && last <= 0x303f) || (last >= 0xff00 && last <= 0xff60);
+  return std::string(first) + (fullWidthMark || first.empty() ? "" : " ") + std::string(second);
+}
+
 float TextRecord::number(std::string_view attribute, float fallback) const {
   const auto found = attributes.find(attribute);
   if (found == attributes.end()) return fallback;

@@ -29,6 +29,10 @@ struct TextRecord {
   float custom2() const { return number("custom2"); }  // an offset or a margin
 };
 
+// Two sentences as one text: with a space between them, unless the first ends with a full-width mark of Chinese or
+// Japanese, whose glyph holds its own space.
+std::string joinSentences(std::string_view first, std::string_view second);
+
 // The texts of the player's language. A group is read on first use and kept.
 class Language {
  public:

@@ -16,11 +16,20 @@ constexpr Ms kFadeOutTime = 1500ms;
 
 std::string songId(int song) { return fmt::format("song_{}", song); }
 
+// A chapter that the table does not know plays the first chapter's songs.
+int chapterWithSongs(const DisplayObject& owner, int chapter) {
+  if (chapter >= 1 && chapter <= std::ssize(kMusicVariations)) return chapter;
+  owner.runtime().log().debug("In game loadSounds, chapterNum is larger that musicVariations");
+  return 1;
+}
+
 }  // namespace
 
-ChapterMusic::ChapterMusic(Spawn spawn, int chapter) : DisplayObject(spawn), numSongs_(kMusicVariations[chapter - 1]) {
+ChapterMusic::ChapterMusic(Spawn spawn, int chapter) : DisplayObject(spawn) {
+  const int songsOf = chapterWithSongs(*this, chapter);
+  numSongs_ = kMusicVariations[songsOf - 1];
   for (int song = 1; song <= numSongs_; ++song) {
-    loadSounds(*this, soundsCommonDir + fmt::format("chapter{}/", chapter),
+    loadSounds(*this, soundsCommonDir + fmt::format("chapter{}/", songsOf),
                {{.id = songId(song), .reserveChannel = gameMusicReserveChannel}});
   }
 }

@@ -16,7 +16,7 @@ class ChapterMusic : public DisplayObject {
  private:
   int pickNextSong() const;
 
-  int numSongs_;
+  int numSongs_ = 0;
   int songsStarted_ = 0;
   int song_ = 0;  // the last one started, from 1
   bool ended_ = false;

@@ -59,9 +59,9 @@ void GameScene::buildChapter(const Def& def) {
   const Profile& profile = def.profiles.active();
   auto& backDragons = add<Group>();
   auto& chapterGr = add<ChapterGroup>();
-  game_ =
-      std::make_unique<GameContext>(GameSetup{def.common, def.profiles, def.levels, elementTable(), *this, chapterGr,
-                                              backDragons, def.chapter, startLevelOf(profile, def.levels)});
+  game_ = std::make_unique<GameContext>(GameSetup{def.common, def.profiles, def.levels, elementTable(), *this,
+                                                  chapterGr, backDragons, def.trapped, def.chapter,
+                                                  startLevelOf(profile, def.levels)});
   // The draw of the sweets depends on these two.
   chapterGr.progressAllowsGifts = computeProgressAllowsGifts(profile, def.common.settings);
   setAllowDragon();

@@ -25,6 +25,7 @@ class GameScene : public Group, private SceneHooks {
     UserProfiles& profiles;
     const Levels& levels;
     GameNavigation& navigation;
+    TrappedFlag& trapped;  // cleared as the game starts, and left as it ends
     int chapter = 1;
     float leftCurtainW = 0;  // of the black strip that hides a notch
   };

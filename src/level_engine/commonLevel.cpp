@@ -17,13 +17,15 @@ int gridIndex(float fromEdge) { return std::max(1, static_cast<int>(std::ceil(fr
 
 }  // namespace
 
-CommonLevel::CommonLevel(GameContext& game, int chapter, int startLevel)
-    : activeChapterNum(chapter), activeLevelNum(startLevel), game_(game) {}
+CommonLevel::CommonLevel(GameContext& game, int chapter, int startLevel, TrappedFlag& trapped)
+    : activeChapterNum(chapter), activeLevelNum(startLevel), game_(game), trapped_(trapped) {
+  trapped_.on = false;
+}
 
 Ms CommonLevel::timeSinceReset() const { return game_.runtime().now() - resetTime; }
 
 void CommonLevel::setTrapped(bool trapped) {
-  if (std::exchange(trapped_, trapped) || !trapped) return;
+  if (std::exchange(trapped_.on, trapped) || !trapped) return;
   game_.charGr().be(Feeling::trapped);
   game_.scene().animateResetBut();
 }

@@ -29,6 +29,12 @@ enum class GameStatus {
 
 enum class HolePurpose { stopTouch, unblock, isFalling };
 
+// Whether the character is trapped. It outlives the game that set it: the next game clears it as it starts, and until
+// then the characters of the menus take it as their own and cannot cheer up.
+struct TrappedFlag {
+  bool on = false;
+};
+
 // A search of one level's matrix. The results come in reading order: row by row from the top, each from the left.
 struct BlockSearch {
   std::optional<int> levelNum{};  // absent: the active level
@@ -42,7 +48,8 @@ struct BlockSearch {
 // and the next level. Positions are chapter coordinates: level 1's top-left corner is (0, 0) and y grows downward.
 class CommonLevel {
  public:
-  CommonLevel(GameContext& game, int chapter, int startLevel);
+  // Clears the trapped flag.
+  CommonLevel(GameContext& game, int chapter, int startLevel, TrappedFlag& trapped);
 
   // ---- The state of the game
 
@@ -58,7 +65,8 @@ class CommonLevel {
   bool inLastLevel() const { return activeLevelNum == numLevels(); }
   Ms timeSinceReset() const;
 
-  bool getTrapped() const { return trapped_; }
+  bool getTrapped() const { return trapped_.on; }
+  const TrappedFlag& trappedFlag() const { return trapped_; }
   // Becoming trapped upsets the character and makes the reset button pulse.
   void setTrapped(bool trapped);
 
@@ -149,7 +157,7 @@ class CommonLevel {
   std::vector<Block*> collect(const BlockSearch& search, Predicate matches) const;
 
   GameContext& game_;
-  bool trapped_ = false;
+  TrappedFlag& trapped_;
 };
 
 }  // namespace wz

@@ -22,7 +22,7 @@ GameContext::GameContext(const GameSetup& setup)
       diffMode_(profile().gameDifficulty()),
       chapterGr_(setup.chapterGr),
       backDragons_(setup.backDragons),
-      commonLevel_(*this, setup.chapter, setup.startLevel),
+      commonLevel_(*this, setup.chapter, setup.startLevel, setup.trapped),
       sheets_(std::make_unique<CastleSheets>(runtime_, setup.chapter)),
       activeLevel_(std::make_unique<ActiveLevel>(*this)) {
   const auto createGearTrains = setup.elements.createGearTrains;

@@ -29,6 +29,7 @@ struct GameSetup {
   SceneHooks& scene;
   ChapterGroup& chapterGr;  // still empty
   Group& backDragons;       // lies behind the chapter group and scrolls with it
+  TrappedFlag& trapped;
   int chapter = 1;
   int startLevel = 1;  // the levels before it are not built
 };

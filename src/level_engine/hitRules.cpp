@@ -103,6 +103,8 @@ bool MovableBlock::hitAxisIsFree(const std::optional<Ms>& lastHit, Ms interval) 
 std::optional<HitStrength> MovableBlock::verticalHit(const LevelObject& other) const {
   const std::optional<Cell> otherCell = other.collisionCell();
   if (!otherCell || !hitAxisIsFree(lastHitY_, collisionProps.minIntervalForHitY)) return std::nullopt;
+  // A soft landing is judged as a knock, which it seldom is.
+  if (std::abs(velocity().y) <= collisionProps.minVelocityHitY) return std::nullopt;
   const Vec2 toOther = other.position() - position();
   const int columnsApart = std::abs(otherCell->column - cell.column);
   if (columnsApart == 0 && std::abs(toOther.y) > kStackedBeyond && std::abs(lastMove.y) > kLandingMove) {

@@ -8,8 +8,11 @@ namespace wz {
 namespace {
 
 constexpr float kDragDampingRatio = 2;
-constexpr CollisionProps kCollisionProps{
-    .minIntervalForHitY = 600ms, .minVelocityHitX = 600, .maxVelForSmallHit = 1300, .minDistForSlide = 3};
+constexpr CollisionProps kCollisionProps{.minIntervalForHitY = 600ms,
+                                         .minVelocityHitX = 600,
+                                         .minVelocityHitY = 400,
+                                         .maxVelForSmallHit = 1300,
+                                         .minDistForSlide = 3};
 
 constexpr float kFloatsUpToGravity = 0.5f;
 constexpr Ms kSettleAfterFlight = 80ms;

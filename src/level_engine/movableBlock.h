@@ -11,7 +11,8 @@ namespace wz {
 struct CollisionProps {
   Ms minIntervalForHitX = 600ms;
   Ms minIntervalForHitY = 200ms;
-  float minVelocityHitX = 200;
+  float minVelocityHitX = 200;     // least sideways speed of a knock
+  float minVelocityHitY = 200;     // least falling or rising speed of a landing
   float maxVelForSmallHit = 1000;  // a faster landing is `high`
   float minDistForSlide = 1;       // content units a tick
 };

@@ -10,6 +10,9 @@
 namespace wz {
 namespace {
 
+// Some sixty times the longest chain that the game ships.
+constexpr std::size_t kLargestChainFile = std::size_t{1} << 20;
+
 // What the totals answer for a chapter that does not exist.
 constexpr int kFallbackPuzzles = 10;
 constexpr int kFallbackLevels = 12;
@@ -33,8 +36,14 @@ Levels::Levels(const Files& files, Log& log) : files_(files), log_(log) {}
 
 void Levels::initLevels(Difficulty difficulty) {
   index_[difficulty].clear();
-  for (int chapter = 1; chapter <= kNumChapters; ++chapter)
+  for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
     index_[difficulty].push_back(indexChain(difficulty, chapter));
+    if (!isChainKnown(difficulty, chapter)) {
+      log_.print(
+          "ERROR: {} gives no level: its castle cannot be played, and the players' progress there is kept as it is",
+          chainFileName(difficulty, chapter));
+    }
+  }
 }
 
 ChapterTable Levels::loadChapter(Difficulty difficulty, const BuildTableRequest& request) const {
@@ -58,6 +67,10 @@ std::string Levels::chainFileName(Difficulty difficulty, int chapter) {
 }
 
 int Levels::getTotalChapters(Difficulty difficulty) const { return static_cast<int>(index_[difficulty].size()); }
+
+bool Levels::isChainKnown(Difficulty difficulty, int chapter) const {
+  return chapter >= 1 && chapter <= getTotalChapters(difficulty) && !index_[difficulty][chapter - 1].empty();
+}
 
 int Levels::getTotalPuzzles(Difficulty difficulty, int chapter) const {
   const Chain* chain = findChain(difficulty, chapter, "ERROR: in levels/getTotalPuzzles chapterNum is out of limits");
@@ -97,7 +110,7 @@ std::string Levels::chainText(Difficulty difficulty, int chapter) const {
   if (const auto replaced = replacedChains_.find({difficulty, chapter}); replaced != replacedChains_.end())
     return replaced->second;
   const std::string name = chainFileName(difficulty, chapter);
-  auto text = files_.read(name);
+  auto text = files_.read(name, Folder::resources, kLargestChainFile);
   if (!text) log_.print("ERROR: {} cannot be read", name);
   return std::move(text).value_or("");
 }

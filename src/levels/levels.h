@@ -41,6 +41,8 @@ class Levels {
 
   const ChaptersIndex& getChaptersIndex(Difficulty difficulty) const { return index_[difficulty]; }
   int getTotalChapters(Difficulty difficulty) const;
+  // False for a chapter whose chain could not be read, or holds no level: nothing is known of its levels.
+  bool isChainKnown(Difficulty difficulty, int chapter) const;
   int getTotalPuzzles(Difficulty difficulty, int chapter) const;
   int getTotalLevels(Difficulty difficulty, int chapter) const;
 

@@ -95,7 +95,7 @@ struct Draw : DrawRequest {
   }
 
   // Bugs spread out: a level gets a second one only when no level without one is left.
-  Candidate pickBug(const Candidates& left) const {
+  std::optional<Candidate> pickBug(const Candidates& left) const {
     Candidates fresh = left;
     std::erase_if(fresh, [&](const Candidate& candidate) { return usedLevels.contains(candidate.cell.levelNum); });
     return random.pick(fresh.empty() ? left : fresh);
@@ -106,11 +106,12 @@ struct Draw : DrawRequest {
     if (left.empty() || !profile.sweetsBugs(kind, chapter).empty()) return;
     const int count = std::min(sizeOf(left), settings.getNumBugsInChapter(chapter, kind, profile.gameDifficulty()));
     SweetBugList bugs;
-    while (sizeOf(bugs) < count && !left.empty()) {
-      const Candidate bug = pickBug(left);
-      std::erase(left, bug);
-      usedLevels.insert(bug.cell.levelNum);
-      insertByLevel(bugs, {.cell = bug.cell, .side = bug.side});
+    while (sizeOf(bugs) < count) {
+      const std::optional<Candidate> bug = pickBug(left);
+      if (!bug) break;
+      std::erase(left, *bug);
+      usedLevels.insert(bug->cell.levelNum);
+      insertByLevel(bugs, {.cell = bug->cell, .side = bug->side});
     }
     if (sizeOf(bugs) < count) log.debug("WARNING: In levels/setBugsTable, table 'tableToUse' has run out of bugs!");
     log.debug("Total {}, of required {}", bugs.size(), count);

@@ -75,7 +75,7 @@ std::optional<std::string> pickFeaturedApp(const AppCatalogue& catalogue, const 
   std::erase(notPrevious, previous);
   for (AppIds candidates : {AppIds{catalogue.globalFeature}, catalogue.app(kOwnId).store.features, notPrevious}) {
     std::erase_if(candidates, [&](const auto& id) { return id.empty() || id == kOwnId || !existsInTable(listed, id); });
-    if (!candidates.empty()) return random.pick(candidates);
+    if (std::optional<std::string> picked = random.pick(candidates)) return picked;
   }
   return std::nullopt;
 }

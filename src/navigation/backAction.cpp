@@ -19,7 +19,9 @@ bool Navigation::onDeviceKey(const KeyEvent& event) {
 void Navigation::handleBack(bool fromDevice) {
   NavScene* scene = currentScene();
   if (!scene) return;
-  if (scene->id() == SceneId::splash) {
+  // Until the splash is gone, even while the home screen fades in over it, the key leaves the app.
+  const auto* leaving = static_cast<const NavScene*>(common_.runtime.scenes().leaving());
+  if (scene->id() == SceneId::splash || (leaving && leaving->id() == SceneId::splash)) {
     if (fromDevice) doExitApp();
   } else if (scene->id() != SceneId::game) {
     handleBackInMenu(*scene, fromDevice);

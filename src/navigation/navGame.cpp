@@ -12,10 +12,11 @@ constexpr float kCoverOverhang = 10;
 
 }  // namespace
 
-NavGame::NavGame(Spawn spawn, const SceneSetup& setup)
+NavGame::NavGame(Spawn spawn, const SceneSetup& setup, TrappedFlag& trapped)
     : NavScene(spawn, setup),
       chapter_(navigation().activeChapterNum()),
-      gameScene_(add<GameScene>({common(), profiles(), levels(), *this, chapter_, navigation().leftCurtainW})) {
+      gameScene_(
+          add<GameScene>({common(), profiles(), levels(), *this, trapped, chapter_, navigation().leftCurtainW})) {
   auto& cover = add<Rect>(common().screen.screenW + kCoverOverhang, common().screen.screenH + kCoverOverhang);
   cover.setPosition(halfW, halfH);
   cover.setFillColor({0, 0, 0});

@@ -6,11 +6,12 @@
 namespace wz {
 
 class GameScene;
+struct TrappedFlag;
 
 // The screen that holds a game, and leads on from it when the chapter is finished.
 class NavGame : public NavScene, private GameNavigation {
  public:
-  NavGame(Spawn spawn, const SceneSetup& setup);
+  NavGame(Spawn spawn, const SceneSetup& setup, TrappedFlag& trapped);
 
   GameScene& gameScene() const { return gameScene_; }
 

@@ -29,7 +29,10 @@ Profile::Profile(const ProfileContext& context, int id, ProfileRecord stored)
   setName(std::exchange(record_.name, getDefaultProfileName(id)));
   repairProgress();
   for (const Difficulty difficulty : kDifficulties) {
-    setPuzzleLastPlayed(puzzleLastPlayed(difficulty), difficulty);
+    // Of a chapter whose levels could not be read nothing can be checked, and nothing is lost.
+    const PuzzleID lastPlayed = puzzleLastPlayed(difficulty);
+    if (!hasChapter(lastPlayed.chapter, difficulty) || context_.levels.isChainKnown(difficulty, lastPlayed.chapter))
+      setPuzzleLastPlayed(lastPlayed, difficulty);
     repairSweetsBugs(difficulty);
   }
   repairWonParts();
@@ -110,7 +113,8 @@ PuzzleID Profile::validatePuzzleID(PuzzleID puzzle, Difficulty difficulty) const
 }
 
 void Profile::repairProgress() {
-  // A short table was saved before chapters were added to the game: whoever had finished it goes on with those.
+  // A short table was saved before chapters were added to the game: whoever had finished it goes on with those. A table
+  // that is no list at all has the full length (see `decodeProfileFile`), and tells nothing of the sort.
   std::optional<int> missingChapters;
   for (const Difficulty difficulty : kDifficulties) {
     std::vector<int>& counts = record_.progress[difficulty].puzzleProgressTable;
@@ -121,6 +125,7 @@ void Profile::repairProgress() {
     counts.resize(chapters);
     for (int chapter = 1; chapter <= chapters; ++chapter) {
       int& count = counts[chapter - 1];
+      if (!context_.levels.isChainKnown(difficulty, chapter)) continue;
       if (count < 0 || count >= context_.levels.getTotalPuzzles(difficulty, chapter)) count = 0;
     }
   }

@@ -54,7 +54,9 @@ int Profile::winSweetBug(CollectibleKind kind, int chapter, Cell cell, std::stri
   int& total = progress.sweetsBugsWonNum[kind];
   if (kind == CollectibleKind::sweets) {
     *match = {.state = State::won, .sweetType = std::string(sweetType.empty() ? kUnknownSweetType : sweetType)};
-    return getSweetIsBubble(*match) ? 0 : ++total;
+    if (getSweetIsBubble(*match)) return 0;
+    total = std::min(total + 1, kLargestCount);
+    return total;
   }
   list.erase(match);
   if (list.empty()) list.push_back({.state = State::done});
@@ -86,7 +88,9 @@ void Profile::repairSweetsBugs(Difficulty difficulty) {
     std::vector<SweetBugList>& lists = record_.progress[difficulty].sweetsBugs[kind];
     lists.resize(context_.levels.getTotalChapters(difficulty));
     int chapter = 0;
-    for (SweetBugList& list : lists) validateSweetsBugs(list, kind, ++chapter, difficulty);
+    for (SweetBugList& list : lists) {
+      if (context_.levels.isChainKnown(difficulty, ++chapter)) validateSweetsBugs(list, kind, chapter, difficulty);
+    }
   }
 }
 

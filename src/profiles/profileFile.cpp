@@ -9,8 +9,8 @@ namespace {
 using Json = nlohmann::json;
 using State = SweetBugEntry::State;
 
-// Far beyond any real count, and far enough from overflow to be added to.
-constexpr int kLargestNumber = 1'000'000'000;
+// Deeper than anything this game writes.
+constexpr int kDeepestValue = 8;
 constexpr int kIndent = 2;
 
 std::string keyFor(std::string_view name, Difficulty difficulty) {
@@ -37,13 +37,13 @@ std::optional<std::string> readText(const Json& value) {
 
 std::optional<int> readCount(const Json& value) {
   if (!value.is_number()) return std::nullopt;
-  return static_cast<int>(std::clamp<double>(value.get<double>(), 0, kLargestNumber));
+  return static_cast<int>(std::clamp<double>(value.get<double>(), 0, kLargestCount));
 }
 
 // What is no whole number from 0 up comes out too large for any list.
 std::optional<int> readIndex(const Json& value) {
   const auto count = readCount(value);
-  return count && *count != value.get<double>() ? kLargestNumber : count;
+  return count && *count != value.get<double>() ? kLargestCount : count;
 }
 
 template <typename Read>
@@ -88,11 +88,14 @@ CharData readChar(const Json& value) {
           .props = readIds(member(value, "props"))};
 }
 
-Progress readProgress(const Json& file, Difficulty difficulty) {
+// A progress table that is not a list at all says nothing of how many chapters there were when it was saved.
+Progress readProgress(const Json& file, Difficulty difficulty, const Progress& defaults) {
+  const Json& table = member(file, keyFor("puzzleProgressTable", difficulty));
   Progress progress{
       .chaptersUnlocked = readIndex(member(member(file, "chaptersUnlockedTable"), toString(difficulty))).value_or(0),
-      .puzzleProgressTable = readList(member(file, keyFor("puzzleProgressTable", difficulty)),
-                                      [](const Json& count) { return readIndex(count).value_or(0); }),
+      .puzzleProgressTable = table.is_array()
+                                 ? readList(table, [](const Json& count) { return readIndex(count).value_or(0); })
+                                 : defaults.puzzleProgressTable,
       .puzzleLastPlayed = readPuzzleID(member(file, keyFor("puzzleLastPlayed", difficulty)))};
   const Json& totals = member(file, keyFor("sweetsBugsWonNum", difficulty));
   for (const CollectibleKind kind : kCollectibleKinds) {
@@ -112,7 +115,8 @@ ProfileRecord readRecord(const Json& file, const ProfileRecord& defaults) {
       .musicEnabled = readBool(member(file, "musicEnabled")).value_or(defaults.musicEnabled),
       .chars = readList(member(file, "chars"), readChar),
       .playCharNum = readIndex(member(file, "playCharNum")).value_or(1)};
-  for (const Difficulty difficulty : kDifficulties) record.progress[difficulty] = readProgress(file, difficulty);
+  for (const Difficulty difficulty : kDifficulties)
+    record.progress[difficulty] = readProgress(file, difficulty, defaults.progress[difficulty]);
   for (const PartType type : kWearableTypes) {
     record.parts(type) = {.order = readIds(member(file, partTypeName(type))),
                           .wonNum = readCount(member(file, wonNumKey(type))).value_or(getInitWonNum(type))};
@@ -173,7 +177,36 @@ void writeRecord(Json& file, const ProfileRecord& record) {
   }
 }
 
+// Without recursing as deep as a damaged file may nest: what lies deeper than this game writes differs anyway.
+bool isSame(const Json& one, const Json& other, int depth = 0) {
+  if (one.type() != other.type() && !(one.is_number() && other.is_number())) return false;
+  if (!one.is_structured()) return one == other;
+  if (depth > kDeepestValue || one.size() != other.size()) return false;
+  if (one.is_array()) {
+    return std::equal(one.begin(), one.end(), other.begin(),
+                      [&](const Json& a, const Json& b) { return isSame(a, b, depth + 1); });
+  }
+  return std::all_of(one.items().begin(), one.items().end(), [&](const auto& entry) {
+    const auto found = other.find(entry.key());
+    return found != other.end() && isSame(entry.value(), *found, depth + 1);
+  });
+}
+
 }  // namespace
+
+std::vector<std::string> changedKeys(std::string_view before, std::string_view after) {
+  const Json old = Json::parse(before, nullptr, /*allow_exceptions=*/false);
+  const Json now = Json::parse(after, nullptr, /*allow_exceptions=*/false);
+  std::vector<std::string> keys;
+  if (!old.is_object() || !now.is_object()) return {"the whole file"};
+  for (const auto& [key, value] : old.items()) {
+    if (!now.contains(key) || !isSame(value, member(now, key))) keys.push_back(key);
+  }
+  for (const auto& [key, value] : now.items()) {
+    if (!old.contains(key)) keys.push_back(key);
+  }
+  return keys;
+}
 
 std::optional<ProfileFile> decodeProfileFile(std::string_view text, const ProfileRecord& defaults) {
   const Json file = Json::parse(text, nullptr, /*allow_exceptions=*/false);

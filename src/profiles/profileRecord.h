@@ -20,6 +20,10 @@ struct PuzzleID {
   bool operator==(const PuzzleID&) const = default;
 };
 
+// The most that any count of a profile can reach: far beyond any real count, and far enough from overflow to be added
+// to.
+inline constexpr int kLargestCount = 1'000'000'000;
+
 // `chaptersUnlocked` once the last chapter is completed.
 inline constexpr int kAllChaptersCompleted = -1;
 

@@ -46,12 +46,18 @@ class UserProfiles {
  private:
   struct Slot {
     std::optional<Profile> profile;
-    std::string savedText;       // what the file is known to hold
-    bool fileIsDamaged = false;  // and still has to be put aside
+    std::string savedText;          // what the file is known to hold
+    bool fileIsDamaged = false;     // and still has to be put aside
+    bool fileIsUnopenable = false;  // so it is left as it is for the whole run
+    bool keepsFileAsFound = false;  // loading changed what it held: a copy is kept before it is written
   };
 
   bool loadSlot(int id);
+  void noteRepairs(int id);
   void saveSlot(int id, bool skipCheck);
+  // Copies the file as it was found beside it; false when that cannot be done.
+  bool keepFileAsFound(int id);
+  std::optional<int> freeSlot() const;
 
   Files& files_;
   ProfileContext context_;

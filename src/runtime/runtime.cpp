@@ -21,6 +21,12 @@ void callAll(HandleList<Callback>& listeners) {
   listeners.forEach([](const Callback& listener, const Handle&) { listener(); });
 }
 
+// One runtime at a time keeps its players there.
+std::shared_ptr<const FolderLock> lockDocuments(const RuntimeDef& def) {
+  if (def.documentsLock || def.folders.documents.empty()) return def.documentsLock;
+  return std::make_shared<const FolderLock>(def.folders.documents);
+}
+
 }  // namespace
 
 // Kept out of the header, which nearly every file includes.
@@ -29,7 +35,7 @@ struct Runtime::Systems {
       : device(def.device),
         date(def.date),
         startTimeInSeconds(def.timeInSeconds),
-        files(def.folders),
+        files(def.folders, &runtime.log(), lockDocuments(def)),
         art(runtime),
         mixer(runtime),
         network(runtime),

@@ -6,12 +6,12 @@
 #include "foundation/common/transitions.h"
 #include "runtime/display/shapes.h"
 #include "runtime/media/webView.h"
+#include "runtime/system/files.h"
 #include "runtime/text/text.h"
 
 namespace wz {
 namespace {
 
-constexpr const char* kBundledPage = "parents/index.html";
 constexpr float kTitleBarHeight = 160;
 constexpr float kNoticeWidth = 1300, kNoticeSize = 48, kNoticeRise = 20;
 constexpr Color kNoticeColor = Color::grey(0.3f);
@@ -30,6 +30,12 @@ const char* storeCode(Store store) {
     default:
       return "ios";
   }
+}
+
+// The bundled page in the game's language, else in American English.
+std::string bundledPage(const Common& common, const Files& files) {
+  const std::string page = fmt::format("parents/{}.html", toString(common.language.getLanguage()));
+  return files.exists(page) ? page : fmt::format("parents/{}.html", toString(LanguageId::enUs));
 }
 
 std::string pageAddress(const Settings& settings) {
@@ -69,7 +75,7 @@ Text& NavParents::addNotice(std::string_view key) {
 void NavParents::showContent() {
   if (common().settings.hosts.maker.empty()) {
     content_->setAlpha(1);
-    return createWebView().showResource(kBundledPage);
+    return createWebView().showResource(bundledPage(common(), runtime().files()));
   }
   const auto test = [this] { common().probes.testOnThisPlatform([this](bool online) { onConnectionTested(online); }); };
   gradualAlpha({.obj = content_, .v1 = 1, .dur = kFadeInTime, .func = [this, test] {

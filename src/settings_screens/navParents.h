@@ -7,8 +7,8 @@ namespace wz {
 class Text;
 class WebView;
 
-// The page for parents: the maker's, once a connection test has succeeded, or the one in the resources when the build
-// names no maker's host.
+// The page for parents: the maker's, once a connection test has succeeded, or the one in the resources, in the game's
+// language, when the build names no maker's host.
 class NavParents : public NavScene {
  public:
   NavParents(Spawn spawn, const SceneSetup& setup);

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
 #include "hand/virtualDisplay.h"
 #include "support/runtime/scratchFolder.h"
 #include "support/runtime/shell.h"
@@ -16,6 +19,28 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.output, HasSubstr(text));
   }
+}
+
+// Each option is one word after two dashes.
+std::set<std::string> optionsIn(const std::string& text) {
+  std::set<std::string> options;
+  const std::regex option("--[a-z]+");
+  for (auto word = std::sregex_iterator(text.begin(), text.end(), option); word != std::sregex_iterator(); ++word) {
+    options.insert(word->str());
+  }
+  return options;
+}
+
+TEST(CommandLine, TheManualNamesTheOptionsOfTheHelpAndReadsWithoutAWarning) {
+  const ShellResult help = runInBuildFolder("./wuzzlets --help");
+  const ShellResult manual = runInBuildFolder("MANWIDTH=100 man -l packaging/wuzzlets.6");
+  ASSERT_EQ(manual.status, 0) << manual.output;
+  EXPECT_THAT(optionsIn(help.output), testing::SizeIs(4));
+  EXPECT_EQ(optionsIn(manual.output), optionsIn(help.output));
+  EXPECT_THAT(manual.output, HasSubstr("Wuzzlets: Gloamhold " WUZZLETS_VERSION));
+
+  const ShellResult warnings = runInBuildFolder("man --warnings=all -l packaging/wuzzlets.6 2>&1 >/dev/null");
+  EXPECT_EQ(warnings.output, "");
 }
 
 TEST(CommandLine, EachFailureIsOneLineAndANonZeroExit) {
@@ -50,6 +75,24 @@ TEST(CommandLine, TheGameRunsWithoutASoundDeviceShowsItsIconAndEndsCleanlyOnASig
   EXPECT_THAT(result.output, HasSubstr("400x300"));
   // Width and height come first; without an icon xprop says "not found".
   EXPECT_THAT(result.output, testing::ContainsRegex("_NET_WM_ICON = [1-9][0-9]*, [1-9]"));
+}
+
+// A double click on the icon starts the game twice: the second would write its own copy of the players over the
+// progress that the first one saves.
+TEST(CommandLine, ASecondGameOnTheSameDataFolderDoesNotStart) {
+  const VirtualDisplay display;
+  const ScratchFolder data;
+  const ShellResult result =
+      runInBuildFolder(fmt::format("export XDG_DATA_HOME={} SDL_AUDIODRIVER=none; ./wuzzlets --window 400x300 & "
+                                   "timeout 60 xdotool search --sync --name Wuzzlets >/dev/null; "
+                                   "timeout 30 ./wuzzlets --window 400x300; echo \"second: $?\"; "
+                                   "kill -0 $! && echo 'the first plays on'; kill $!; wait $!",
+                                   data.path()));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(result.output, testing::MatchesRegex(
+                                 fmt::format("wuzzlets: the game is already running with the data folder {}/wuzzlets\n"
+                                             "second: 1\nthe first plays on\n",
+                                             data.path())));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "runtime/display/artLibrary.h"
 #include "runtime/display/image.h"
 #include "runtime/display/shapes.h"
+#include "runtime/render/pixels.h"
+#include "runtime/system/files.h"
 #include "support/runtime/screenshot.h"
 #include "support/runtime/testRuntime.h"
 
@@ -63,6 +66,22 @@ void layTiles(TestRuntime& test) {
       tile.setYScale(column % 2 == 0 ? 1.f : -1.f);
     }
   }
+}
+
+// OpenGL ES 3.0 promises textures of 2048 pixels a side, and no more.
+TEST(CastleArt, EveryPictureFitsTheSmallestTextureAtBothSizes) {
+  TestRuntime test;
+  const std::filesystem::path resources = test.runtime.files().path("", Folder::resources);
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+    const std::string file = entry.path().string();
+    const std::optional<PixelSize> size = readImageSize(file);
+    if (!size) continue;
+    ++pictures;
+    const int most = file.find("-x05.") != std::string::npos ? 1024 : 2048;
+    EXPECT_LE(std::max(size->width, size->height), most) << file;
+  }
+  EXPECT_GT(pictures, 100);
 }
 
 TEST(CastleArt, NothingShowsBetweenTilesInEitherImageSet) {

@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <stb_image.h>
 
 #include <nlohmann/json.hpp>
 
 #include "bake/pictures/bitmap.h"
 #include "bakeFixture.h"
+#include "runtime/display/artLibrary.h"
+#include "runtime/display/image.h"
+#include "support/runtime/screenshot.h"
+#include "support/runtime/testRuntime.h"
 
 namespace wz::bake {
 namespace {
@@ -77,6 +82,42 @@ TEST_F(Baking, SheetFramesAreOrderedTrimmedAndExtrudedAtBothSizes) {
           {x / scale - 1, y / scale - 1, (width + scale - 1) / scale + 2, (height + scale - 1) / scale + 2});
       for (const uint32_t pixel : withBorder.pixels) ASSERT_EQ(pixel, frame["name"] == "a" ? kRed : kBlue) << file;
     }
+  }
+}
+
+// No graphics card may be asked for a texture wider or higher than 2048 pixels.
+TEST_F(Baking, ASheetTooLargeForOneTextureGoesOnToMorePagesAndShrinksAFrameThatNoPageHolds) {
+  write("art/big.sheet/left.svg", svg("width='1500' height='1500'", "<rect width='1500' height='1500' fill='red'/>"));
+  write("art/big.sheet/right.svg", svg("width='1500' height='1500'", "<rect width='1500' height='1500' fill='blue'/>"));
+  write("art/big.sheet/wide.svg", svg("width='3000' height='40'",
+                                      "<rect width='1500' height='40' fill='red'/>"
+                                      "<rect x='1500' width='1500' height='40' fill='blue'/>"));
+  bakeCleanly();
+  for (const auto& [file, most] :
+       {std::pair{"big.png", 2048}, {"big-page2.png", 2048}, {"big-x05.png", 1024}, {"big-page2-x05.png", 1024}}) {
+    const Bitmap page = load(file);
+    EXPECT_LE(std::max(page.width, page.height), most) << file;
+  }
+  EXPECT_FALSE(fs::exists(out("big-page3.png")));
+
+  for (const PixelSize monitor : {PixelSize{1024, 768}, PixelSize{2560, 1920}}) {
+    TestRuntime game({.window = {1024, 768}, .monitor = monitor, .folders = {.resources = out("").string()}});
+    ArtLibrary& art = game.runtime.art();
+    const SheetPtr sheet = art.sheet("big.png");
+    EXPECT_EQ(art.frame(sheet, "left")->size, (Vec2{1500, 1500}));
+    EXPECT_EQ(art.frame(sheet, "wide")->size, (Vec2{3000, 40}));
+    EXPECT_NE(art.frame(sheet, "left")->texture, art.frame(sheet, "right")->texture);
+
+    Image& wide = game.stage.add<Image>(sheet, "wide");
+    wide.setPosition(1024, 768);
+    wide.setScale(0.6f, 10);
+    const Pixels shot = screenshot(game.runtime);  // half a pixel a unit
+    const Rgba leftQuarter = shot.at(512 - 112, 384), rightQuarter = shot.at(512 + 112, 384);
+    EXPECT_GT(leftQuarter.r, 250) << monitor.width;
+    EXPECT_EQ(leftQuarter.b, 0);
+    EXPECT_GT(rightQuarter.b, 250);
+    EXPECT_EQ(rightQuarter.r, 0);
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
   }
 }
 

@@ -116,7 +116,7 @@ TEST(Expressions, LipsLimitTheMouthAndAClosedOneOpensWithAnotherShape) {
   EXPECT_FALSE(mouth.tongue().isVisible());
 }
 
-TEST(Expressions, OnlyTheTrappedLevelCharacterCannotBeCheerful) {
+TEST(Expressions, WhileTrappedNoCharacterThatKnowsOfItCanBeCheerful) {
   CharacterGame game({.chain = kRoom});
   game.level().setTrapped(true);
   for (const Feeling feeling : {happy, happySimple, superHappy, confident, crafty, tasty}) {
@@ -124,6 +124,10 @@ TEST(Expressions, OnlyTheTrappedLevelCharacterCannotBeCheerful) {
     game.hero.be(feeling, {.func = [&] { called = true; }});
     EXPECT_TRUE(called);
     EXPECT_EQ(game.hero.feeling(), trapped);
+
+    MenuCharacter& told = game.stage.add<MenuCharacter>(getSimpleChar(), blankSprite, 1, &game.trapped);
+    told.be(feeling);
+    EXPECT_NE(told.anims().feeling, feeling);
 
     MenuCharacter& model = addMenuCharacter(game.stage);
     EXPECT_TRUE(showsOneFace(model.getBP()));

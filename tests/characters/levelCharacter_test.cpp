@@ -205,16 +205,18 @@ TEST(LevelCharacter, ALongFallIsCappedAndMakesItDizzy) {
   EXPECT_GE(dizzyFalls, 3);
 }
 
+// Its dragon has neither sweets nor gifts to be watched.
 TEST(LevelCharacter, LeadsTheChamberFromItsRoofToAnExit) {
   CharacterGame game({.chain =
                           "runner\n..@......\n####.####\nrunner bottom\n....@....\n.........\n.........\n.........\n"
-                          ".........\n.........\n#########\n",
+                          ".........\n.........\n#########\ndragon 2,8 head_left back\n",
                       .addChamber = false});
   game.dragToColumn(game.hero, 5);
   game.hand.wait(2000ms);
   EXPECT_GE(game.timesNoted("chamber: onEnter"), 1);
   EXPECT_EQ(game.timesNoted("chamber: charTouchedGround"), 1);
 
+  ASSERT_TRUE(game.context().levelGr(game.level().activeLevelNum).dragon);
   for (const GameStatus status : {GameStatus::throwSweets, GameStatus::throwGifts, GameStatus::gates}) {
     game.level().gameStatus = status;
     game.hero.randomAnim(true);

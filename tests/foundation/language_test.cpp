@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "resourceFolder.h"
+#include "runtime/system/files.h"
 #include "runtime/system/xml.h"
 #include "support/foundation/testCommon.h"
 
@@ -8,6 +11,7 @@ namespace wz {
 namespace {
 
 using enum LanguageId;
+using testing::HasSubstr;
 
 TEST(LanguageId, FollowsTheDevice) {
   struct Case {
@@ -49,6 +53,33 @@ TEST(ShippedTexts, EveryLanguageHasBothFilesWithExactlyTheEnglishKeys) {
       EXPECT_THAT(keysOf(file), testing::UnorderedElementsAreArray(english)) << file;
     }
   }
+}
+
+// Its buttons in bold, and its title as the home screen's tab says it.
+TEST(ShippedTexts, EveryLanguageHasAParentsPageThatNamesTheButtonsAsItsScreensDo) {
+  TestRuntime app;
+  for (const std::string_view language : kLanguageNames) {
+    const std::string name(language);
+    const std::optional<std::string> page = app.runtime.files().read("parents/" + name + ".html");
+    ASSERT_TRUE(page) << name;
+    std::map<std::string, std::string> texts;
+    for (XmlElement& entry : readXml(app.runtime.files(), "texts/x_lang_" + name + ".xml", app.runtime.log()).children)
+      texts[entry.attributes["name"]] = entry.text.value_or("");
+    EXPECT_THAT(*page, HasSubstr("<h1>" + texts["parents"] + "</h1>")) << name;
+    for (const char* button : {"settings", "new", "delete round", "easy", "hard"})
+      EXPECT_THAT(*page, HasSubstr("<b>" + texts[button] + "</b>")) << name << " " << button;
+  }
+}
+
+TEST(JoinSentences, PutsASpaceUnlessTheFirstEndsWithAFullWidthMark) {
+  for (const auto& [first, joined] : {std::pair{"Well done!", "Well done! Play?"},
+                                      {"만세!", "만세! Play?"},
+                                      {"太棒了！", "太棒了！Play?"},
+                                      {"とけたよ。", "とけたよ。Play?"},
+                                      {"「ね」", "「ね」Play?"},
+                                      {"ゲーム", "ゲーム Play?"},
+                                      {"", "Play?"}})
+    EXPECT_EQ(joinSentences(first, "Play?"), joined) << first;
 }
 
 class LanguageTest : public testing::Test {

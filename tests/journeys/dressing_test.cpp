@@ -75,6 +75,38 @@ TEST_F(Dressing, TheOutfitIsWornInTheLevelAndSurvivesClosingTheWindow) {
   EXPECT_EQ(worn().hatOval->entry.id, hat);
 }
 
+// A game left while the character was trapped leaves the characters unable to cheer up, until the next game begins.
+TEST_F(Dressing, TheCharactersFeelTheLastGamesTrap) {
+  const auto cheersUp = [&] {
+    CharacterAnims& anims = grid().selected().anims();
+    for (int i = 0; i < 50; ++i) {
+      anims.animating = false;
+      anims.beInMood(Mood::positive);
+      if (*anims.feeling == Feeling::happy || *anims.feeling == Feeling::superHappy) return true;
+    }
+    return false;
+  };
+  const auto playAndLeave = [&](bool trapped) {
+    tap(*navigation().nextButton());
+    ASSERT_TRUE(arrivesOn(SceneId::levels));
+    hand().wait(1500ms);
+    tap(Vec2{halfW, halfH});
+    ASSERT_TRUE(arrivesOn(SceneId::game));
+    if (trapped) session().game()->game().commonLevel().setTrapped(true);
+    escape();
+    ASSERT_TRUE(arrivesOn(SceneId::levels));
+    hand().wait(500ms);
+    escape();
+    ASSERT_TRUE(arrivesOn(SceneId::characters));
+    hand().wait(1000ms);
+  };
+  EXPECT_TRUE(cheersUp());
+  playAndLeave(true);
+  EXPECT_FALSE(cheersUp());
+  playAndLeave(false);
+  EXPECT_TRUE(cheersUp());
+}
+
 TEST_F(Dressing, TapsPutPartsOnAndTakeThemOffButABodyStays) {
   PartGroup& hat = tile(PartType::hats, 1);
   PartGroup& otherHat = tile(PartType::hats, 2);

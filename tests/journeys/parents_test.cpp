@@ -99,6 +99,20 @@ TEST(WithoutHosts, TheBundledPageShowsAtOnceOnAJourneyThroughTheGame) {
   EXPECT_THAT(visitor.errors(), IsEmpty());
 }
 
+TEST(WithoutHosts, ParentsReadTheBundledPageInTheGamesLanguage) {
+  for (const auto& [locale, page] : {std::pair{"de-DE", "parents/de.html"},
+                                     {"zh-Hant-TW", "parents/ch_tr.html"},
+                                     {"es-MX", "parents/es_latin.html"},
+                                     {"xx-YY", "parents/en_us.html"}}) {
+    Visitor visitor({.locale = locale, .hosts = {}});
+    visitor.reachHome();
+    visitor.openParents();
+    ASSERT_EQ(visitor.all<WebView>().size(), 1) << locale;
+    EXPECT_EQ(visitor.all<WebView>().at(0)->address(), page);
+    EXPECT_THAT(visitor.errors(), IsEmpty());
+  }
+}
+
 TEST(WithoutHosts, ThatJourneyOpensNoNetworkSocket) {
   // The leak checker cannot run under a tracer.
   const auto trace = [](const std::string& test) {

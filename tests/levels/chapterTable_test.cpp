@@ -217,7 +217,8 @@ TEST(ChapterTable, AnyTextGivesLevelsThatAreSafeToBuild) {
     std::string text = kChain;
     for (int edits = random.range(1, 6); edits > 0; --edits) {
       const int at = random.range(0, static_cast<int>(text.size()) - 1);
-      text.replace(at, random.range(0, 3), random.range(0, 4), random.pick(std::string_view("\n 0179-,#@|^.\xff")));
+      text.replace(at, random.range(0, 3), random.range(0, 4),
+                   random.pick(std::string_view("\n 0179-,#@|^.\xff")).value());
     }
     const ChapterTable table = buildTable(text);
     checkChain(table);

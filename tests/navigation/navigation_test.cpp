@@ -193,6 +193,17 @@ TEST(Navigation, TheBackKeyEndsTheAppOnTheSplashAndOnAndroidsHomeScreen) {
   EXPECT_TRUE(splash.runtime.exitRequested());
   EXPECT_FALSE(splash.runtime.files().exists("profile1.json", Folder::documents)) << "saved what was never loaded";
 
+  for (const Ms intoTheFade : {0ms, 200ms, 400ms}) {
+    Rig handOver;
+    handOver.navigation.start();
+    handOver.settle();
+    handOver.navigation.splashVideoEnded();
+    handOver.hand.wait(intoTheFade);
+    ASSERT_TRUE(handOver.runtime.scenes().isChanging());
+    handOver.hand.key(Key::back);
+    EXPECT_TRUE(handOver.runtime.exitRequested()) << intoTheFade.count() << " ms into the fade to the home screen";
+  }
+
   int barsHidden = 0;
   Rig android({.device = {.platform = Platform::android, .platformVersion = "10", .enterImmersiveMode = [&barsHidden] {
                             ++barsHidden;

@@ -98,6 +98,15 @@ TEST_F(ProfileTest, WonSweetsStayInTheirListAndGemsAreNotCounted) {
   EXPECT_EQ(player.sweetsWonNumInChapter(2) + player.sweetsBugsWonNum(sweets), 0);
 }
 
+TEST_F(ProfileTest, ASweetWonAtTheLargestCountLeavesItThere) {
+  ProfileRecord stored;
+  stored.progress[easy].sweetsBugsWonNum[sweets] = kLargestCount;
+  Profile rich(context(), 1, stored);
+  rich.setSweetsBugs(sweets, 1, {{.cell = {1, 1, 1}}});
+  EXPECT_EQ(rich.winSweetBug(sweets, 1, {1, 1, 1}, "donut"), kLargestCount);
+  EXPECT_EQ(rich.sweetsBugsWonNum(sweets), kLargestCount);
+}
+
 TEST_F(ProfileTest, WonBugsLeaveTheirListAndTheirTotalIsCapped) {
   player.setSweetsBugs(spiders, 1, {{.cell = {1, 1, 1}}, {.cell = {1, 2, 1}}});
   EXPECT_EQ(player.winSweetBug(spiders, 1, {1, 2, 1}), 1);

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -95,6 +98,15 @@ TEST_F(UserProfilesTest, BadValuesAreRepairedOneByOne) {
        R"({"easy": -1, "hard": 5})"},
       {R"("puzzleProgressTable_e": [0,0,0,0,0], "puzzleProgressTable_h": [0,0,0,0,0,0], "chaptersUnlockedTable": {"easy": -1})",
        "/chaptersUnlockedTable/easy", "5"},
+      // A table that is no list says nothing of chapters added since, and costs the other difficulty nothing.
+      {R"("puzzleProgressTable_e": [3,0,0,0,0,0], "chaptersUnlockedTable": {"easy": -1, "hard": 2})",
+       "/chaptersUnlockedTable", R"({"easy": -1, "hard": 2})"},
+      {R"("puzzleProgressTable_e": [3,0,0,0,0,0], "puzzleProgressTable_h": null, "chaptersUnlockedTable": {"easy": -1})",
+       "/chaptersUnlockedTable", R"({"easy": -1, "hard": 0})"},
+      {R"("puzzleProgressTable_e": "3", "puzzleProgressTable_h": [], "chaptersUnlockedTable": {"easy": -1, "hard": 9})",
+       "/chaptersUnlockedTable", R"({"easy": 0, "hard": 0})"},
+      {R"("puzzleProgressTable_h": {"1": 2}, "chaptersUnlockedTable": {"easy": -1})", "/chaptersUnlockedTable/easy",
+       "-1"},
       {R"("chaptersUnlockedTable": {"easy": 3}, "puzzleLastPlayed_e": {"chapter": 2, "level": 1.5})",
        "/puzzleLastPlayed_e", R"({"chapter": 2, "level": 1})"},
       {R"("chaptersUnlockedTable": {"easy": 3}, "puzzleLastPlayed_e": {"chapter": 2.5, "level": 2})",
@@ -167,6 +179,197 @@ TEST_F(UserProfilesTest, ASaveWritesOnlyWhatChangedOrWasAskedFor) {
   profiles->find(1)->chars().push_back(getSimpleChar());
   EXPECT_THAT(writtenBy({.activeOnly = true}), ElementsAre());
   EXPECT_THAT(writtenBy({}), ElementsAre(1));
+}
+
+// One value of a well-played profile at a time, as a hand that edits the file or an older game might leave it.
+TEST_F(UserProfilesTest, WhateverLoadingChangesLeavesTheFileAsItWasBesideIt) {
+  playALittle(restart().active());
+  profiles->saveProfiles();
+  const Json good = stored(1);
+  restart();
+  ASSERT_FALSE(files.exists(nameOf(1) + ".before-repair", Folder::documents)) << "a sound file is not changed";
+
+  const struct {
+    const char* at;
+    const char* value;  // null: the key is misspelt instead
+  } changes[]{
+      {"/chaptersUnlockedTable/hard", R"("5")"},
+      {"/sweetsBugsWonNum_h/sweets", R"("109")"},
+      {"/bodiesWonNum", R"("8")"},
+      {"/chaptersUnlockedTable", nullptr},
+      {"/name", "7"},
+      {"/puzzleProgressTable_h", "null"},
+      {"/puzzleLastPlayed_h/level", "40"},
+      {"/sweets_h/0/0", "[1, 9, 3]"},
+      {"/chars/1/hats", R"("no such hat")"},
+      {"/isActive", R"("yes")"},
+  };
+  for (const auto& [at, value] : changes) {
+    Json file = good;
+    const Json::json_pointer pointer(at);
+    if (value) {
+      file[pointer] = Json::parse(value);
+    } else {
+      file[pointer.to_string().substr(1) + "Typo"] = file[pointer];
+      file.erase(pointer.back());
+    }
+    const std::string text = file.dump(4);
+    store(1, text);
+    lines.clear();
+    restart();
+    EXPECT_EQ(read(nameOf(1) + ".before-repair"), text) << at;
+    EXPECT_TRUE(hasLogged("profile1.json is kept as it was found in profile1.json.before-repair")) << at;
+    EXPECT_TRUE(hasLogged(pointer.to_string().substr(1, pointer.to_string().find('/', 1) - 1))) << at;
+    EXPECT_NE(stored(1), file) << at;
+    std::filesystem::remove(pathOf(1) + ".before-repair");
+  }
+  store(1, R"({"isAvailable": true, "name": 8})");
+  restart();
+  store(1, R"({"isAvailable": true, "name": 9})");
+  restart();
+  EXPECT_EQ(read("profile1.json.before-repair"), R"({"isAvailable": true, "name": 8})");
+  EXPECT_EQ(read("profile1.json.before-repair2"), R"({"isAvailable": true, "name": 9})");
+}
+
+// Run as somebody else in a process of its own, since the administrator may read anything. A socket cannot be opened
+// by anybody.
+TEST_F(UserProfilesTest, AFileThatCannotBeOpenedIsLeftAsItIsWhileTheOthersPlayOn) {
+  namespace fs = std::filesystem;
+  restart().active().setName("Mia");
+  profiles->createNewProfile();
+  profiles->active().setName("Leo");
+  profiles->saveProfiles();
+  const std::string mia = read(nameOf(1));
+  for (const int id : {2, 4, 5, 6}) fs::permissions(pathOf(id), fs::perms::all);
+  fs::permissions(pathOf(1), fs::perms::none);
+  fs::remove(pathOf(3));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  pathOf(3).copy(address.sun_path, sizeof(address.sun_path) - 1);
+  ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << pathOf(3);
+  fs::permissions(documents.path(), fs::perms::all);
+
+  const auto play = [&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+    restart();
+    const auto fail = [](const char* why) {
+      std::fprintf(stderr, "%s\n", why);
+      _exit(1);
+    };
+    if (profiles->getAvailableProfileIDs() != std::vector{2}) fail("the readable player does not play");
+    if (!hasLogged("profile1.json cannot be read, so it is left as it is")) fail("no word of the unreadable file");
+    if (!hasLogged("profile3.json cannot be read")) fail("no word of the socket");
+    profiles->createNewProfile();
+    profiles->createNewProfile();
+    profiles->saveProfiles({.skipCheck = true});
+    if (profiles->getAvailableProfileIDs() != std::vector{2, 4, 5}) fail("a new player took an unreadable file's slot");
+    _exit(0);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+  fs::permissions(pathOf(1), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(read(nameOf(1)), mia);
+  EXPECT_TRUE(fs::is_socket(pathOf(3)));
+  EXPECT_EQ(stored(4)["name"], "Player 4");
+  for (const fs::directory_entry& file : fs::directory_iterator(documents.path()))
+    EXPECT_EQ(file.path().string().find("damaged"), std::string::npos) << file.path();
+  close(socket);
+}
+
+TEST_F(UserProfilesTest, AHugeFileIsPutAsideUnreadAndTheOthersPlayOn) {
+  restart().active().setName("Mia");
+  profiles->saveProfiles();
+  constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
+  std::ofstream(pathOf(2)) << R"({"isAvailable": true, "name": "Leo"})";
+  std::filesystem::resize_file(pathOf(2), kTerabyte);  // without a byte on the disk
+  restart();
+  EXPECT_TRUE(hasLogged("profile2.json is 1099511627776 bytes, more than the 1048576 that it can be, and is not read"));
+  EXPECT_TRUE(hasLogged("profile2.json could not be read and has been put aside"));
+  EXPECT_EQ(std::filesystem::file_size(pathOf(2) + ".damaged"), kTerabyte);
+  EXPECT_EQ(stored(2), (Json{{"isAvailable", false}}));
+  EXPECT_THAT(profiles->getAvailableProfileIDs(), ElementsAre(1));
+  EXPECT_EQ(profiles->active().name(), "Mia");
+}
+
+TEST_F(UserProfilesTest, DraftsOfACutShortSaveAreRemovedAndNeverTakenForProgress) {
+  restart().active().setName("Mia");
+  profiles->saveProfiles();
+  const std::string draft = R"({"isAvailable": true, "isActive": true, "name": "Draft"})";
+  const std::vector<std::string> drafts{"profile1.json.a1B2c3", "profile1.json.XXXXXX", "profile4.json.zzzzzz"};
+  const std::vector<std::string> others{"profile1.json.damaged", "profile1.json.abc", "notes.json.a1B2c3"};
+  for (const std::string& name : drafts) std::ofstream(documents.path() + "/" + name) << draft;
+  for (const std::string& name : others) std::ofstream(documents.path() + "/" + name) << draft;
+  EXPECT_THAT(restart().getAvailableProfileIDs(), ElementsAre(1));
+  EXPECT_EQ(profiles->active().name(), "Mia");
+  for (const std::string& name : drafts) EXPECT_FALSE(files.exists(name, Folder::documents)) << name;
+  for (const std::string& name : others) EXPECT_EQ(read(name), draft) << name;
+}
+
+// The first game is this process, holding the folder as the game does from its start to its end.
+TEST_F(UserProfilesTest, ASecondGameOnTheSameFolderWritesNothing) {
+  restart().active().setName("Mia");
+  profiles->saveProfiles();
+  const std::string before = read(nameOf(1));
+  const auto second = [&] {
+    std::vector<std::string> seen;
+    const Log otherLog([&](std::string_view line) { seen.emplace_back(line); });
+    Files other({.documents = documents.path()}, &otherLog, std::make_shared<const FolderLock>(documents.path()));
+    UserProfiles players(other, context());
+    players.loadProfiles();
+    players.active().setName("Stale");
+    players.createNewProfile();
+    players.saveProfiles({.skipCheck = true});
+    const bool warned = !seen.empty() && seen.front().find("WARNING: another program is using") == 0;
+    _exit(warned && !other.mayWriteDocuments() && players.active().name() == "Player 2" ? 0 : 1);
+  };
+  EXPECT_EXIT(second(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read(nameOf(1)), before);
+  EXPECT_EQ(stored(2), (Json{{"isAvailable", false}}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents.path()), {}), 6);
+}
+
+// The castle cannot be played, and its progress is there again once the file is back.
+TEST_F(UserProfilesTest, AChainThatCannotBeReadLeavesItsChapterAsItWas) {
+  const auto shipChains = [&](bool withoutOne) {
+    for (const Difficulty difficulty : kDifficulties) {
+      for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
+        const std::string name = Levels::chainFileName(difficulty, chapter);
+        std::filesystem::create_directories(std::filesystem::path(files.path(name)).parent_path());
+        std::ofstream(files.path(name)) << chainText();
+      }
+    }
+    if (withoutOne) std::filesystem::remove(files.path(Levels::chainFileName(Difficulty::easy, 2)));
+  };
+  shipChains(false);
+  Levels shipped(files, log);
+  const auto load = [&] {
+    for (const Difficulty difficulty : kDifficulties) shipped.initLevels(difficulty);
+    profiles.emplace(files, ProfileContext{settings, shipped, random, log});
+    profiles->loadProfiles();
+    return &profiles->active();
+  };
+  Profile* player = load();
+  for (int puzzle = 1; puzzle <= kPuzzles; ++puzzle) player->setPuzzleProgress({1, puzzle});
+  for (int puzzle = 1; puzzle <= 3; ++puzzle) player->setPuzzleProgress({2, puzzle});
+  player->setPuzzleLastPlayed({2, 4});
+  player->setSweetsBugs(CollectibleKind::spiders, 2, {{.cell = {2, 3, 7}}});
+  player->setSweetsBugs(CollectibleKind::sweets, 2, {{.cell = {4, 4, 9}}, {.state = SweetBugEntry::State::won}});
+  profiles->saveProfiles();
+  const std::string before = read(nameOf(1));
+
+  shipChains(true);
+  lines.clear();
+  player = load();
+  EXPECT_TRUE(hasLogged("ERROR: level_data/levelTable_ch2/easy.txt gives no level"));
+  EXPECT_EQ(player->puzzlesSolvedInChapter(2), 3);
+  EXPECT_EQ(player->puzzleLastPlayed(), (PuzzleID{2, 4}));
+  EXPECT_EQ(player->sweetsBugs(CollectibleKind::spiders, 2).front().cell, (Cell{2, 3, 7}));
+  profiles->saveProfiles({.skipCheck = true});
+  EXPECT_EQ(read(nameOf(1)), before);
+  EXPECT_FALSE(files.exists(nameOf(1) + ".before-repair", Folder::documents));
+
+  shipChains(false);
+  EXPECT_EQ(load()->puzzleLastPlayed(), (PuzzleID{2, 4}));
 }
 
 TEST_F(UserProfilesTest, ADamagedFileIsPutAsideAndNeverOverAnEarlierOne) {
@@ -249,7 +452,7 @@ std::string mutate(Json file, Random& random) {
   } while (value->is_structured() && !value->empty() && !random.oneIn(3));
   *value = "@";
   std::string text = file.dump();
-  text.replace(text.find("\"@\""), 3, random.oneIn(50) ? kNested : random.pick(kValues));
+  text.replace(text.find("\"@\""), 3, random.oneIn(50) ? kNested : random.pick(kValues).value());
   const int at = random.range(0, static_cast<int>(text.size()) - 1);
   if (random.oneIn(20))
     text.resize(at);
@@ -267,7 +470,7 @@ TEST_F(UserProfilesTest, TenThousandMutatedFilesEachLeaveOnePlayableActiveProfil
     const std::string text = mutate(good, random);
     store(1, text);
     const Profile& player = restart().active();
-    std::filesystem::remove(pathOf(1) + ".damaged");
+    for (const char* aside : {".damaged", ".before-repair"}) std::filesystem::remove(pathOf(1) + aside);
 
     ASSERT_THAT(profiles->getAvailableProfileIDs(), ElementsAre(1));
     const auto [chapter, puzzle] = player.puzzleLastPlayed();

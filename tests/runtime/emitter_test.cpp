@@ -71,6 +71,8 @@ TEST_F(EmitterTest, ABadFileIsLoggedAndEmitsNothing) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"image": "white.png", "rate": 5, "sped": 3})", "unknown key sped"},
       {R"({"rate": 5})", "needs an image"},
+      {R"({"image": [], "rate": 5})", "needs an image"},
+      {R"({"image": "white.png", "rate": 5, "tints": []})", "no list may be empty"},
       {R"({"image": "white.png", "rate": 5, "life": 0})", "above 0"},
       {R"({"image": "white.png", "rate": "fast"})", "number"},
       {"{", "parse error"},

@@ -100,7 +100,7 @@ TEST(Address, ReferencesResolveAgainstTheirPage) {
       {"https://a.example/x/y", "//b.example/z", "https://b.example/z"},
       {"https://a.example/x/y?q=1", "?q=2", "https://a.example/x/y?q=2"},
       {"https://a.example/x/y", "#top", "https://a.example/x/y"},
-      {"parents/index.html", "style.css", "parents/style.css"},
+      {"parents/en_us.html", "style.css", "parents/style.css"},
   };
   for (const auto& [base, reference, whole] : cases) EXPECT_EQ(resolveAddress(base, reference), whole);
 }

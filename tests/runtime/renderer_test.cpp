@@ -245,7 +245,7 @@ TEST_F(RendererTest, AFrameThatCannotBeDrawnIsLoggedAsItsTableIsReadAndKeepsItsP
        "from 0 to 8192"},
       {"beyond", R"("x": 120, "y": 4, "width": 40, "height": 40, "sourceX": 0, "sourceY": 0, "sourceWidth": 40,
                     "sourceHeight": 40)",
-       "beyond the sheet's 144 x 48"},
+       "beyond its page's 144 x 48"},
       {"outside", usual + R"(, "sourceWidth": 30, "sourceHeight": 40)", "beyond its untrimmed size"},
       {"flat", R"("x": 4, "y": 4, "width": 0, "height": 40, "sourceX": 0, "sourceY": 0, "sourceWidth": 40,
                   "sourceHeight": 40)",

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +26,7 @@ class FilesTest : public testing::Test {
 
   ScratchFolder scratch_;
   Folders folders_{scratch_.path() + "/resources", scratch_.path() + "/not/made/yet", scratch_.path() + "/tmp"};
-  Files files_{folders_};
+  Files files_{folders_, nullptr, std::make_shared<const FolderLock>(folders_.documents)};
 };
 
 TEST_F(FilesTest, WriteMakesTheFolderAndReplacesTheWholeFile) {
@@ -53,6 +57,67 @@ TEST_F(FilesTest, RenameAsideKeepsEveryEarlierCopy) {
   EXPECT_FALSE(files_.exists("p.json", Folder::documents));
   EXPECT_EQ(files_.read("p.json.damaged", Folder::documents), "first");
   EXPECT_EQ(files_.read("p.json.damaged2", Folder::documents), "second");
+}
+
+TEST_F(FilesTest, AFileLargerThanItCanBeIsNotReadAndSaysSo) {
+  std::vector<std::string> lines;
+  const Log log([&](std::string_view line) { lines.emplace_back(line); });
+  fs::create_directories(folders_.resources);
+  const Files files({.resources = folders_.resources}, &log);
+  const std::string huge = files.path("huge.xml");
+  std::ofstream(huge) << "<texts/>";
+  fs::resize_file(huge, std::uintmax_t{1} << 40);  // a terabyte, without a byte on the disk
+  EXPECT_EQ(files.readWhole("huge.xml").fault, ReadFault::tooLarge);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], fmt::format("ERROR: {} is 1099511627776 bytes, more than the {} that it can be, and is not read",
+                                  huge, kLargestFile));
+  fs::resize_file(huge, 9);
+  EXPECT_EQ(files.read("huge.xml", Folder::resources, 9), std::string("<texts/>\0", 9));
+  EXPECT_EQ(files.readWhole("huge.xml", Folder::resources, 8).fault, ReadFault::tooLarge);
+}
+
+TEST_F(FilesTest, WhatCannotBeOpenedIsToldFromWhatIsMissing) {
+  ASSERT_TRUE(files_.write("folder/inner", "x"));
+  ASSERT_EQ(mkfifo(files_.path("pipe", Folder::documents).c_str(), 0600), 0);
+  const std::pair<const char*, ReadFault> cases[]{{"missing", ReadFault::missing},
+                                                  {"folder/inner/deeper", ReadFault::missing},
+                                                  {"folder", ReadFault::cannotOpen},
+                                                  {"pipe", ReadFault::cannotOpen},
+                                                  {"folder/inner", ReadFault::none}};
+  for (const auto& [name, fault] : cases) EXPECT_EQ(files_.readWhole(name, Folder::documents).fault, fault) << name;
+}
+
+// Each draft has six letters or digits after the file's name.
+TEST_F(FilesTest, OnlyTheDraftsOfTheNamedFileAreRemoved) {
+  const std::vector<std::string> drafts{"p.json.a1B2c3", "p.json.XXXXXX"};
+  const std::vector<std::string> kept{"p.json",         "p.json.damaged", "p.json.a1B2c",
+                                      "p.json.a1B2c3d", "q.json.a1B2c3",  "p.json.a1-2c3"};
+  for (const std::string& name : drafts) files_.write(name, "draft");
+  for (const std::string& name : kept) files_.write(name, "kept");
+  files_.removeDrafts("p.json");
+  for (const std::string& name : drafts) EXPECT_FALSE(files_.exists(name, Folder::documents)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(files_.exists(name, Folder::documents)) << name;
+}
+
+// The other holder is a process of its own, as a second copy of the app would be.
+TEST_F(FilesTest, WhileAnotherProcessHoldsTheDocumentsNothingThereIsChanged) {
+  ASSERT_TRUE(files_.write("p.json", "first"));
+  ASSERT_TRUE(files_.write("p.json.a1B2c3", "draft"));
+  const auto second = [&] {
+    std::vector<std::string> lines;
+    const Log log([&](std::string_view line) { lines.emplace_back(line); });
+    Files other(folders_, &log, std::make_shared<const FolderLock>(folders_.documents));
+    const bool refused = !other.write("p.json", "second") && !other.renameAside("p.json") &&
+                         !other.keepCopy("p.json", "old", "second") &&
+                         other.read("p.json", Folder::documents) == "first";
+    other.removeDrafts("p.json");
+    _exit(refused && lines.size() == 1 && lines[0].starts_with("WARNING: another program is using") ? 0 : 1);
+  };
+  EXPECT_EXIT(second(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(files_.read("p.json", Folder::documents), "first");
+  EXPECT_EQ(numDocuments(), 2);
+
+  EXPECT_EQ(FolderLock(folders_.documents).state(), FolderLock::State::heldElsewhere) << "held by files_";
 }
 
 TEST_F(FilesTest, NamesCannotLeadOutOfTheirFolder) {

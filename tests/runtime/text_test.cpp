@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "runtime/artFixture.h"
 #include "runtime/input/input.h"
 #include "runtime/render/offscreenRenderer.h"
+#include "runtime/text/lineBreaks.h"
 #include "runtime/text/textField.h"
+#include "runtime/text/textLayout.h"
 
 namespace wz {
 namespace {
@@ -62,6 +66,69 @@ TEST_F(TextTest, EveryScriptIsDrawnWithoutAMissingGlyph) {
     }
   }
   EXPECT_EQ(stage.add<Text>({.text = "\U0010fffd"}).missingGlyphs(), 1);
+}
+
+// At every width, lines break between words alone, and none starts with closing punctuation.
+TEST_F(TextTest, KeepsTheWordsOfEveryScriptWhole) {
+  struct Case {
+    const char* language;
+    std::string text;
+    std::vector<std::string> whole;
+  };
+  const Case cases[] = {
+      {"ko", "이 창이 닫힐 때까지 숫자 ‘일’을 계속 누르고 계세요.", {"닫힐", "때까지", "‘일’을", "누르고", "계세요."}},
+      {"ko", "인터넷에 연결되어 있지 않아요. 연결을 확인하고 이 페이지를 다시 열어 주세요.", {"확인하고", "주세요."}},
+      {"ja", "やったね！かんたんな パズルが ぜんぶ とけたよ！", {"かんたんな", "パズルが", "とけたよ！"}},
+      {"ja",
+       "この画面が閉じるまで、数字の「一」を押し続けてください。",
+       {"画面が", "閉じるまで、", "「一」を", "ください。"}},
+      {"ja",
+       "音量が上がっているか、正しいスピーカーが選ばれているかをご確認ください。\n\nゲームを閉じてください。",
+       {"スピーカーが", "選ばれているかを", "ご確認ください。", "ゲームを"}},
+      {"ja",
+       "インターネットに接続されていません。接続を確認して、もう一度このページを開いてください。",
+       {"インターネットに", "されていません。", "確認して、", "ページを", "開いてください。"}},
+      {"zh_tw", "請按住數字「壹」，直到這個視窗關閉。", {"數字", "「壹」，", "直到", "視窗", "關閉。"}},
+      {"zh_tw", "太棒了！簡單謎題全都解開了！也想玩玩看簡單關卡嗎？", {"了！", "簡單", "謎題", "解開", "嗎？"}},
+      {"en", "Press and hold the number one until this window closes.", {"number", "window", "closes."}}};
+  for (const auto& [language, text, whole] : cases) {
+    std::set<int> lineCounts;
+    for (float width = 120; width < 1200; width += 20) {
+      const TextLayout layout({.text = text, .size = 40, .width = width}, language);
+      const std::vector<std::string> lines = layout.lines();
+      lineCounts.insert(static_cast<int>(lines.size()));
+      std::size_t lineStart = 0;
+      for (const std::string& line : lines) {
+        lineStart = text.find(line, lineStart);  // past a line feed
+        for (const std::string& word : whole) {
+          const std::size_t at = text.find(word);
+          ASSERT_NE(at, std::string::npos) << word;
+          EXPECT_FALSE(lineStart > at && lineStart < at + word.size()) << "split " << word << " at " << width;
+        }
+        for (const char* closing : {"。", "，", "、", "」", "！", "？", "."})
+          EXPECT_FALSE(line.starts_with(closing)) << line << " at " << width;
+        lineStart += line.size();
+      }
+      EXPECT_EQ(lineStart, text.size()) << width;
+    }
+    EXPECT_GT(lineCounts.size(), 3) << text;
+
+    // As a web page breaks its lines.
+    const std::vector<std::size_t> breaks = lineBreaks(text);
+    EXPECT_GE(breaks.size(), whole.size() - 1) << text;
+    for (const std::size_t lineStart : breaks) {
+      for (const std::string& word : whole) {
+        const std::size_t at = text.find(word);
+        EXPECT_FALSE(lineStart > at && lineStart < at + word.size()) << "may split " << word;
+      }
+      for (const char* closing : {"。", "，", "、", "」", "！", "？", "."})
+        EXPECT_FALSE(std::string_view(text).substr(lineStart).starts_with(closing)) << text.substr(lineStart);
+    }
+  }
+
+  const TextLayout tooLong({.text = "Donaudampfschifffahrtsgesellschaft", .size = 40, .width = 300}, "de");
+  EXPECT_EQ(tooLong.lineCount(), 1);
+  EXPECT_GT(tooLong.widestLine(), 300);
 }
 
 TEST_F(TextTest, IsAlignedWithinItsWidthAndRedrawnWhenChanged) {

@@ -24,7 +24,8 @@ constexpr Feeling kNeutralFaces[] = {
 
 }  // namespace
 
-CharacterAnims::CharacterAnims(CharParts& parts, LevelCharacter* avatar) : bp(parts), avatar_(avatar) {
+CharacterAnims::CharacterAnims(CharParts& parts, LevelCharacter* avatar, const TrappedFlag* trapped)
+    : bp(parts), avatar_(avatar), trapped_(avatar ? &avatar->commonLevel().trappedFlag() : trapped) {
   setNeutralFeeling();
   beNeutral({.mouthInstant = true, .mute = true});
 }
@@ -37,7 +38,8 @@ void CharacterAnims::be(Feeling wanted, const FeelingOptions& options) {
 }
 
 void CharacterAnims::setNeutralFeeling(std::optional<Feeling> kind) {
-  myNeutralFeel_ = kind ? *kind : random().pick(std::span(kNeutralFaces).subspan(bp.mouth.missesLine() ? 1 : 0));
+  const int first = bp.mouth.missesLine() ? 1 : 0;
+  myNeutralFeel_ = kind ? *kind : kNeutralFaces[random().range(first, static_cast<int>(std::size(kNeutralFaces)) - 1)];
 }
 
 void CharacterAnims::closeEyes() {
@@ -59,7 +61,7 @@ void CharacterAnims::cancelAnimTrans() {
   animating = false;
 }
 
-bool CharacterAnims::badPersFeeling() const { return avatar_ && avatar_->commonLevel().getTrapped(); }
+bool CharacterAnims::badPersFeeling() const { return trapped_ && trapped_->on; }
 
 bool CharacterAnims::isInPlay() const { return avatar_ && avatar_->commonLevel().gameStatus == GameStatus::play; }
 

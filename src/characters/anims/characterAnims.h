@@ -11,6 +11,7 @@ namespace wz {
 class CharParts;
 class LevelCharacter;
 class Random;
+struct TrappedFlag;
 
 // Every expression, related ones together.
 std::vector<Feeling> allFeelings();
@@ -24,8 +25,9 @@ GazeRequest idleGlanceAt(Vec2 offset, Random& random);
 // and the earlier one's `func` is never called.
 class CharacterAnims {
  public:
-  // Draws a neutral face and shows it. `avatar` is the level character that owns `parts`, and null in a menu.
-  CharacterAnims(CharParts& parts, LevelCharacter* avatar);
+  // Draws a neutral face and shows it. `avatar` is the level character that owns `parts`, and null in a menu, where
+  // `trapped` may say how the last game ended.
+  CharacterAnims(CharParts& parts, LevelCharacter* avatar, const TrappedFlag* trapped = nullptr);
   CharacterAnims(const CharacterAnims&) = delete;
   CharacterAnims& operator=(const CharacterAnims&) = delete;
 
@@ -58,7 +60,7 @@ class CharacterAnims {
   // The same for any character.
   void glance(const GazeRequest& request);
 
-  // ---- Its situation. A menu character is never trapped, never in play, and cannot hop.
+  // ---- Its situation. A menu character is trapped when the last game ended so, never in play, and cannot hop.
 
   bool badPersFeeling() const;
   // A game is running, outside its resets and its final chamber.
@@ -76,6 +78,7 @@ class CharacterAnims {
   bool acceptsGaze(const GazeRequest& request) const;
 
   LevelCharacter* avatar_;
+  const TrappedFlag* trapped_;
   Feeling myNeutralFeel_ = Feeling::simple;
   bool animReseting_ = false;  // the irises are on their way back to rest
 };

@@ -28,7 +28,10 @@ void Expression::start() {
 }
 
 void Expression::showFace() {
-  Face face{.eyes = random.pick(recipe_.eyes), .mouth = random.pick(recipe_.mouths), .voice = recipe_.voice};
+  // A recipe without eyes leaves them as they are, and one without mouths shows the plain one.
+  Face face{.eyes = random.pick(recipe_.eyes),
+            .mouth = random.pick(recipe_.mouths).value_or(MouthPose{}),
+            .voice = recipe_.voice};
   if (recipe_.vary) recipe_.vary(*this, face);
 
   anims.animating = true;

@@ -47,8 +47,8 @@ void doPositiveFeeling(CharacterAnims& anims, FeelingOptions options) {
   Random& random = anims.random();
   if (options.veryPositive) return anims.be(random.oneIn(4) ? happy : superHappy, options);
 
-  const std::size_t sides = !options.touchObjectName ? 7 : options.touchObjectName == BlockName::gear ? 10 : 8;
-  const Feeling feeling = random.pick(std::span(kPositiveDice).first(sides));
+  const int sides = !options.touchObjectName ? 7 : options.touchObjectName == BlockName::gear ? 10 : 8;
+  const Feeling feeling = kPositiveDice[random.range(0, sides - 1)];
   anims.be(feeling == silly && options.excludeSilly ? happy : feeling, options);
 }
 

@@ -36,7 +36,8 @@ std::string drawId(const VoiceChoice& choice, Random& random) {
     for (int number = 1; number <= set.total; ++number) {
       if (!existsInTable(choice.exclude, number)) numbers.push_back(number);
     }
-    return numbers.empty() ? std::string() : fmt::format("{}{}", set.baseID, random.pick(numbers));
+    const std::optional<int> number = random.pick(numbers);
+    return number ? fmt::format("{}{}", set.baseID, *number) : std::string();
   }
   return std::string(choice.sound);
 }

@@ -24,9 +24,7 @@ Vec2 anywhere(Random& random) { return {random.between(-500, 500), random.betwee
 // ---- In the chamber
 
 GazeRequest watchSweets(const DragonBlock& dragon, Random& random) {
-  if (!dragon.sweets.empty()) {
-    if (const Ref<Block> sweet = random.pick(dragon.sweets); sweet && sweet->isVisible()) return lookAt(sweet);
-  }
+  if (const auto sweet = random.pick(dragon.sweets); sweet && *sweet && (*sweet)->isVisible()) return lookAt(*sweet);
   const int roll = random.range(1, 7);
   if (roll <= 4) return lookAt(dragon.eyeFront);
   return lookAt(roll == 7 ? Vec2{0, -500} : Vec2{500, -300}, true);
@@ -34,7 +32,7 @@ GazeRequest watchSweets(const DragonBlock& dragon, Random& random) {
 
 GazeRequest watchGifts(const DragonBlock& dragon, Vec2 from, Random& random) {
   if (dragon.gifts.empty()) return lookAt(anywhere(random));
-  if (random.oneIn(2)) return lookAt(random.pick(dragon.gifts));
+  if (random.oneIn(2)) return lookAt(random.pick(dragon.gifts).value_or(nullptr));
   return lookAt(dragon.position() - Vec2{kGiftsLandLeftOfDragon, 0} - from);
 }
 

@@ -111,7 +111,7 @@ void Drawbridge::lower(float plankAngle, Ms time, Ease ease, Callback then) {
   rotateObj({.obj = movingPart_, .v1 = plankAngle, .dur = time, .ease = ease, .func = std::move(then)});
 }
 
-void Drawbridge::haveCharacterWatch(std::span<const Feeling> feelings, float gazeY) const {
+void Drawbridge::haveCharacterWatch(std::span<const Feeling, 6> feelings, float gazeY) const {
   LevelCharacter& character = game().charGr();
   character.be(runtime().random().pick(feelings), {.keepIris = true});
   character.followObj({.objX = kGazeX, .objY = gazeY, .withTrans = true, .reset = GazeReset::soft});

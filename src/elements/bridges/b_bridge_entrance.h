@@ -20,7 +20,7 @@ class Drawbridge : public Block {
   float chainAngleFor(float plankAngle) const;
   void setDrawbridgeBody(const Bounds& box);
   void lower(float plankAngle, Ms time, Ease ease, Callback then);
-  void haveCharacterWatch(std::span<const Feeling> feelings, float gazeY) const;
+  void haveCharacterWatch(std::span<const Feeling, 6> feelings, float gazeY) const;
   void firstStroke();
   void secondStroke();
   void land();

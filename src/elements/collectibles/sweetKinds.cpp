@@ -15,7 +15,11 @@ constexpr SweetKind kKinds[] = {
 
 }  // namespace
 
-std::span<const SweetKind> smallSweetKinds() { return std::span(kKinds).first(std::size(kKinds) - 1); }
+static_assert(std::size(kKinds) == kNumSmallSweetKinds + 1);
+
+std::span<const SweetKind, kNumSmallSweetKinds> smallSweetKinds() {
+  return std::span(kKinds).first<kNumSmallSweetKinds>();
+}
 
 const SweetKind& sweetKind(std::string_view type) {
   const SweetKind* found = std::ranges::find(kKinds, type, &SweetKind::type);

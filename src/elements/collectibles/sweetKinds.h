@@ -14,8 +14,10 @@ struct SweetKind {
   bool isBubble() const { return type == "gem"; }
 };
 
+constexpr std::size_t kNumSmallSweetKinds = 6;
+
 // All but the gem.
-std::span<const SweetKind> smallSweetKinds();
+std::span<const SweetKind, kNumSmallSweetKinds> smallSweetKinds();
 // A type that there is not counts as a donut.
 const SweetKind& sweetKind(std::string_view type);
 

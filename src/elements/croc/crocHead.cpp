@@ -222,8 +222,9 @@ void CrocHead::stepEyes() {
   }
   if (croc_.frameCount % intervals.look != 0) return gaze_.followStep();
 
-  if (!gaze_.lookObjects().empty() && random.oneIn(2)) {
-    lookAngry(random.pick(gaze_.lookObjects()).get(), Iris::fix);
+  const bool picksOne = !gaze_.lookObjects().empty() && random.oneIn(2);
+  if (const MovableBlock* obj = picksOne ? random.pick(gaze_.lookObjects()).value_or(nullptr).get() : nullptr) {
+    lookAngry(obj, Iris::fix);
   } else {
     lookNormal();
   }

@@ -111,7 +111,7 @@ void ChamberDragon::lookSweets() {
   playSound(*this, "dragon_growl2", {.stopCurrent = true, .loops = -1});
   moveToPosition(positionAtStart, 1800ms);
   breatheLoop();
-  lookAt(*runtime().random().pick(sweets));
+  if (const auto sweet = runtime().random().pick(sweets); sweet && *sweet) lookAt(**sweet);
   chew(2.2f, 60);
   rotateLoop({.obj = headGr_, .v1 = -8, .v2 = -11, .dur = 400ms, .ease = Ease::outSine, .times = 60, .startValue = 1});
 }

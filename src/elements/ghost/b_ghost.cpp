@@ -178,7 +178,7 @@ void Ghost::idleEyes() {
   } else if (isDue(periods().look)) {
     periods().look = random.range(50, 200);
     const bool picksOne = !gaze.lookObjects().empty() && !random.oneIn(3);
-    const MovableBlock* obj = picksOne ? random.pick(gaze.lookObjects()).get() : nullptr;
+    const MovableBlock* obj = picksOne ? random.pick(gaze.lookObjects()).value_or(nullptr).get() : nullptr;
     obj && obj->isCharacter() && random.oneIn(2) ? becomeAngry(sideOf(obj->x()), true) : gaze.glance(obj);
   }
   if (isDue(periods().blink)) {

@@ -11,7 +11,8 @@ namespace {
 
 using enum Feeling;
 
-void beOneOf(Block& ghost, std::initializer_list<Feeling> feelings, FeelingOptions options = {}) {
+template <std::size_t N>
+void beOneOf(Block& ghost, const Feeling (&feelings)[N], FeelingOptions options = {}) {
   options.obj = ghost;
   ghost.game().charGr().be(ghost.runtime().random().pick(feelings), options);
 }

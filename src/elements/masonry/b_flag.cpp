@@ -1,5 +1,7 @@
 #include "elements/masonry/b_flag.h"
 
+#include <array>
+
 #include "foundation/common/numbers.h"
 #include "foundation/sprites.h"
 #include "levels/cell.h"
@@ -18,18 +20,19 @@ constexpr Color kChapterColors[kNumChapters]{
 };
 
 // One wave at three speeds, so that neighbours fall out of step.
-const std::vector<Sequence>& waves() {
+const std::array<Sequence, 3>& waves() {
   static const std::vector<std::string> frames{"flag0001", "flag0002", "flag0003", "flag0005", "flag0007", "flag0009",
                                                "flag0011", "flag0013", "flag0015", "flag0017", "flag0019", "flag0021",
                                                "flag0023", "flag0025", "flag0027", "flag0029"};
-  static const std::vector<Sequence> sequences{
-      {"animate1", frames, 600ms}, {"animate2", frames, 680ms}, {"animate3", frames, 750ms}};
+  static const std::array<Sequence, 3> sequences{
+      {{"animate1", frames, 600ms}, {"animate2", frames, 680ms}, {"animate3", frames, 750ms}}};
   return sequences;
 }
 
 }  // namespace
 
-Flag::Flag(Spawn spawn, const Def& def) : Group(spawn), pennant_(b_flagSprite.createSprite(*this, waves())) {
+Flag::Flag(Spawn spawn, const Def& def)
+    : Group(spawn), pennant_(b_flagSprite.createSprite(*this, {waves().begin(), waves().end()})) {
   setPosition(def.x, def.y);
   pennant_.setSequence(runtime().random().pick(waves()).name);
   pennant_.setPosition(kPennantPosition);

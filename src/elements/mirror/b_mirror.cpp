@@ -76,6 +76,7 @@ MirrorCart::MirrorCart(Spawn spawn, const CreateBlockArgs& args)
   centersOnGaps = true;
   touchJointMaxForceCustom = kDragForce;
   maxXVelocityOverHole = 0;
+  collisionProps = {.minVelocityHitY = 300};
   addPhBody({.obj = *this,
              .bodyData = physicsData(angle_),
              .filter = filterWithAll,

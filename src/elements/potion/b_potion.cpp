@@ -57,7 +57,7 @@ Potion::Potion(Spawn spawn, const CreateBlockArgs& args)
   fumeIn_.setPosition(kInnerFumePlace);
   isRoundShaped = true;
   offsetInCell.y = kRestingDepth;
-  collisionProps = {.minVelocityHitX = 700};
+  collisionProps = {.minVelocityHitX = 700, .minVelocityHitY = 600};
   addPhBody({.obj = *this,
              .bodyData = physicsData(),
              .filter = filterWithAll,

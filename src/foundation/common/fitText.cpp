@@ -11,7 +11,8 @@ constexpr float kSmallestFontSize = 8;
 }  // namespace
 
 Text& fitText(Text& text, TextBox box) {
-  while ((text.width() > box.width || text.height() > box.height) && text.fontSize() > kSmallestFontSize)
+  while ((text.width() > box.width || text.height() > box.height || text.overflows()) &&
+         text.fontSize() > kSmallestFontSize)
     text.setFontSize(text.fontSize() * kShrinkFactor);
   return text;
 }

@@ -13,7 +13,7 @@ struct TextBox {
 };
 
 // Makes the font smaller until the text fits, so that no translation can leave its place. A text that wraps keeps its
-// width, and needs only the height.
+// width, and needs only the height, and a word that is wider than that width shrinks until it fits.
 Text& fitText(Text& text, TextBox box);
 
 }  // namespace wz

@@ -69,7 +69,8 @@ CharacterGrid::CharacterGrid(Spawn spawn, Def def)
       dummyBack_(makeTouchArea(add<Rect>(Vec2{}))),
       fling_(runtime()) {
   dummyBack_.setAnchor(0, 0);
-  for (MenuCharacter* each : createAllCharObjects(*this, def_.profile, createObjFromSprite)) placePanelChar(*each);
+  for (MenuCharacter* each : createAllCharObjects(*this, def_.profile, createObjFromSprite, def_.trapped))
+    placePanelChar(*each);
   updatePageCount();
   circle_.setPosition(selected().position() + kCircleOffset);
   currPage_ = pageOf(selected().num);
@@ -120,7 +121,7 @@ void CharacterGrid::pressFeedback(MenuCharacter& character, const TouchEvent& ev
 }
 
 void CharacterGrid::addLast() {
-  placePanelChar(add<MenuCharacter>(def_.profile.chars().back(), createObjFromSprite, numChars() + 1));
+  placePanelChar(add<MenuCharacter>(def_.profile.chars().back(), createObjFromSprite, numChars() + 1, def_.trapped));
   updatePageCount();
   if (currPage_ != pageCount()) gotoPage(pageCount(), kScrollToNewChar);
 }

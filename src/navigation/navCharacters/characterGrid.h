@@ -20,7 +20,8 @@ class CharacterGrid : public Group {
     std::function<bool()> isOpen;
     std::function<bool()> panelEnabled;
     std::function<void(int charNum)> onCharacterTap;
-    Callback onPagesChanged;  // their count, or the current one
+    Callback onPagesChanged;               // their count, or the current one
+    const TrappedFlag* trapped = nullptr;  // as the last game left it
   };
 
   CharacterGrid(Spawn spawn, Def def);

@@ -90,7 +90,8 @@ void CharacterPanel::addGrid() {
                                         .isOpen = [this] { return isOpen_; },
                                         .panelEnabled = [this] { return panelEnabled(); },
                                         .onCharacterTap = [this](int charNum) { onCharacterTap(charNum); },
-                                        .onPagesChanged = [this] { showPages(); }});
+                                        .onPagesChanged = [this] { showPages(); },
+                                        .trapped = def_.trapped});
   page_->onTap([this](const TapEvent&) {
     setDeletionMode(false);
     return false;

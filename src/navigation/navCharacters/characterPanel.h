@@ -27,6 +27,7 @@ class CharacterPanel : public Group {
     std::function<void(int charNum)> selectCharacter;
     std::function<void(int deleteIndex, int newPlayCharNum)> deleteCharacter;
     Callback addCharacter;
+    const TrappedFlag* trapped = nullptr;  // as the last game left it
   };
 
   CharacterPanel(Spawn spawn, Def def);

@@ -24,7 +24,8 @@ constexpr SaveRequest kSaveActiveIfChanged{.activeOnly = true};
 
 }  // namespace
 
-NavCharacters::NavCharacters(Spawn spawn, const SceneSetup& setup) : NavScene(spawn, setup) {
+NavCharacters::NavCharacters(Spawn spawn, const SceneSetup& setup, const TrappedFlag& trapped)
+    : NavScene(spawn, setup), trapped_(trapped) {
   createMoonlessBackground(*this, true);
   createFrontTexture(*this, common().settings);
   addToast();
@@ -87,7 +88,8 @@ void NavCharacters::addPanel() {
                                  .onClosePanel = [this] { rows_->showHide(true); },
                                  .selectCharacter = [this](int charNum) { selectCharacter(charNum); },
                                  .deleteCharacter = [this](int index, int next) { deleteCharacter(index, next); },
-                                 .addCharacter = [this] { addCharacter(); }});
+                                 .addCharacter = [this] { addCharacter(); },
+                                 .trapped = &trapped_});
   for (int num = 1; num <= panel_->grid().numChars(); ++num) clones_->makeDraggable(panel_->grid().character(num));
 }
 

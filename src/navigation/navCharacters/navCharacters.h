@@ -10,12 +10,14 @@ class CloneLayer;
 class PartGroup;
 class PartRows;
 class ToastMessage;
+struct TrappedFlag;
 
 // Where the player dresses a character before choosing a castle: rows of parts above, the drawer of characters below.
 // Every change is in the profile at once; a change of parts reaches the file when the drawer opens or the screen hides.
 class NavCharacters : public NavScene {
  public:
-  NavCharacters(Spawn spawn, const SceneSetup& setup);
+  // The characters take on the `trapped` flag of the last game.
+  NavCharacters(Spawn spawn, const SceneSetup& setup, const TrappedFlag& trapped);
 
   bool backFunction(bool fromDevice) override;
 
@@ -42,6 +44,7 @@ class NavCharacters : public NavScene {
   CloneLayer* clones_ = nullptr;
   PartRows* rows_ = nullptr;
   CharacterPanel* panel_ = nullptr;
+  const TrappedFlag& trapped_;
   Handle blinkTimer_;
   bool shown_ = false;
 };

@@ -66,18 +66,18 @@ GenericPopup& createCompletionPopup(Group& parent, Common& common, Difficulty fi
   const std::string praise = easy ? layout.text : language.getString("congrats hard completed").text;
 
   auto& peeper = parent.add<Peeper>();
-  auto& popup =
-      parent.add<GenericPopup>({.common = common,
-                                .title = "",
-                                .text = praise + " " + language.getString(easy ? "play hard" : "play easy").text,
-                                .textSizeOffset = layout.custom1(),
-                                .textDistFromEdge = layout.number("custom2", 200),
-                                .textYOffset = kTextYOffset,
-                                .scale = layout.number("popupScale", 1) * kPanelScale,
-                                .yesAction = std::move(yesAction),
-                                .noAction = std::move(noAction),
-                                .onShow = [&peeper] { peeper.peep(); },
-                                .onClose = [&peeper] { peeper.withdraw(); }});
+  auto& popup = parent.add<GenericPopup>(
+      {.common = common,
+       .title = "",
+       .text = joinSentences(praise, language.getString(easy ? "play hard" : "play easy").text),
+       .textSizeOffset = layout.custom1(),
+       .textDistFromEdge = layout.number("custom2", 200),
+       .textYOffset = kTextYOffset,
+       .scale = layout.number("popupScale", 1) * kPanelScale,
+       .yesAction = std::move(yesAction),
+       .noAction = std::move(noAction),
+       .onShow = [&peeper] { peeper.peep(); },
+       .onClose = [&peeper] { peeper.withdraw(); }});
   peeper.hideBehind(halfW - popup.squareW() / 2);
   popup.insertInPopup(peeper);
   return popup;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <iterator>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 namespace wz {
@@ -23,10 +27,22 @@ class Random {
   float between(float from, float to) { return from + (to - from) * fraction(); }
   bool oneIn(int chances) { return range(1, chances) == 1; }
 
-  // The list must not be empty.
-  template <class List>
-  auto pick(const List& list) {
-    return std::begin(list)[range(0, static_cast<int>(std::size(list)) - 1)];
+  // Each as likely as any other; nothing from an empty list, which draws no number.
+  template <std::ranges::random_access_range List>
+  auto pick(const List& list) -> std::optional<std::ranges::range_value_t<const List>> {
+    if (std::ranges::empty(list)) return std::nullopt;
+    return std::ranges::begin(list)[range(0, static_cast<int>(std::ranges::size(list)) - 1)];
+  }
+  // A list whose type says that it holds something always gives one.
+  template <class T, std::size_t N>
+  requires(N > 0) T pick(const std::array<T, N>& list) { return list[range(0, static_cast<int>(N) - 1)]; }
+  template <class T, std::size_t N>
+  T pick(const T (&list)[N]) {
+    return list[range(0, static_cast<int>(N) - 1)];
+  }
+  template <class T, std::size_t N>
+  requires(N > 0 && N != std::dynamic_extent) std::remove_cv_t<T> pick(std::span<T, N> list) {
+    return list[range(0, static_cast<int>(N) - 1)];
   }
 
   template <class List>

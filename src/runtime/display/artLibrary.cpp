@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "runtime/display/emitterDescription.h"
@@ -31,6 +32,12 @@ std::string_view stemOf(std::string_view path) { return path.substr(0, path.rfin
 
 std::string halfSizePath(std::string_view path) { return std::string(path).insert(stemOf(path).size(), "-x05"); }
 
+// A sheet larger than one texture may hold goes on in "name-page2.png" and so on.
+std::string pagePath(std::string_view path, int page) {
+  if (page == 1) return std::string(path);
+  return std::string(path).insert(stemOf(path).size(), fmt::format("-page{}", page));
+}
+
 std::optional<ImageFile> findImageFile(Runtime& runtime, std::string_view path, Folder folder) {
   const std::string file = runtime.files().path(path, folder);
   const std::optional<PixelSize> size = readImageSize(file);
@@ -57,29 +64,37 @@ constexpr float kLargestFrameSide = 8192;  // pixels
 // The frame's place in the sheet and in its untrimmed picture, in full-size pixels.
 struct FrameTableEntry {
   std::string name;
-  Vec2 corner, stored, trimCorner, size;
+  int page = 1;
+  Vec2 corner, shown, stored, trimCorner, size;  // `stored` is less than `shown` where the frame was shrunk to fit
 };
 
 // Throws for a missing field or one of the wrong type.
 FrameTableEntry readEntry(const nlohmann::json& entry) {
   const auto pair = [&](const char* x, const char* y) { return Vec2{entry.at(x), entry.at(y)}; };
-  return {entry.at("name"), pair("x", "y"), pair("width", "height"), pair("sourceX", "sourceY"),
-          pair("sourceWidth", "sourceHeight")};
+  FrameTableEntry frame{.name = entry.at("name"),
+                        .page = entry.value("page", 1),
+                        .corner = pair("x", "y"),
+                        .shown = pair("width", "height"),
+                        .trimCorner = pair("sourceX", "sourceY"),
+                        .size = pair("sourceWidth", "sourceHeight")};
+  // A frame too large for a texture is stored with fewer pixels and stretched back.
+  frame.stored = entry.contains("storedWidth") ? pair("storedWidth", "storedHeight") : frame.shown;
+  return frame;
 }
 
-// Why the frame cannot be drawn, or nothing.
-std::optional<std::string> faultOf(const FrameTableEntry& frame, Vec2 sheetSize) {
+// Why the frame cannot be drawn from a page of this size, or nothing.
+std::optional<std::string> faultOf(const FrameTableEntry& frame, Vec2 pageSize) {
   const auto isLength = [](float value) { return std::isfinite(value) && value >= 0 && value <= kLargestFrameSide; };
-  for (const Vec2 pair : {frame.corner, frame.stored, frame.trimCorner, frame.size}) {
+  for (const Vec2 pair : {frame.corner, frame.shown, frame.stored, frame.trimCorner, frame.size}) {
     if (!isLength(pair.x) || !isLength(pair.y))
       return fmt::format("its numbers must lie from 0 to {}", kLargestFrameSide);
   }
-  if (frame.stored.x == 0 || frame.stored.y == 0) return "it is empty";
+  if (frame.stored.x == 0 || frame.stored.y == 0 || frame.shown.x == 0 || frame.shown.y == 0) return "it is empty";
   const Vec2 end = frame.corner + frame.stored;
-  if (end.x > sheetSize.x || end.y > sheetSize.y) {
-    return fmt::format("it reaches {} x {}, beyond the sheet's {} x {}", end.x, end.y, sheetSize.x, sheetSize.y);
+  if (end.x > pageSize.x || end.y > pageSize.y) {
+    return fmt::format("it reaches {} x {}, beyond its page's {} x {}", end.x, end.y, pageSize.x, pageSize.y);
   }
-  const Vec2 trimEnd = frame.trimCorner + frame.stored;
+  const Vec2 trimEnd = frame.trimCorner + frame.shown;
   if (trimEnd.x > frame.size.x || trimEnd.y > frame.size.y) return "its pixels reach beyond its untrimmed size";
   return std::nullopt;
 }
@@ -88,7 +103,7 @@ ImageSheet::Frame toFrame(const FrameTableEntry& frame, const ImageFile& image) 
   const Bounds uv = image.halfSize ? fractionsOf(image.textureSize, frame.corner / 2,
                                                  {std::ceil(frame.stored.x / 2), std::ceil(frame.stored.y / 2)})
                                    : fractionsOf(image.textureSize, frame.corner, frame.stored);
-  return {frame.name, {frame.size, image.texture, uv, fractionsOf(frame.size, frame.trimCorner, frame.stored)}};
+  return {frame.name, {frame.size, image.texture, uv, fractionsOf(frame.size, frame.trimCorner, frame.shown)}};
 }
 
 template <class Shelf, class Load>
@@ -135,8 +150,14 @@ PicturePtr ArtLibrary::loadPicture(std::string_view path, Folder folder) const {
 
 SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
   std::vector<ImageSheet::Frame> frames;
-  const std::optional<ImageFile> image = findImageFile(runtime_, path, Folder::resources);
-  if (!image) return std::make_shared<ImageSheet>(std::string(path), std::move(frames));
+  std::map<int, std::optional<ImageFile>> pages;
+  const auto pageImage = [&](int page) -> const std::optional<ImageFile>& {
+    auto found = pages.find(page);
+    if (found == pages.end())
+      found = pages.emplace(page, findImageFile(runtime_, pagePath(path, page), Folder::resources)).first;
+    return found->second;
+  };
+  if (!pageImage(1)) return std::make_shared<ImageSheet>(std::string(path), std::move(frames));
   const std::string tablePath = std::string(stemOf(path)) + ".sheet.json";
   const std::optional<std::string> text = runtime_.files().read(tablePath);
   const auto table = nlohmann::json::parse(text.value_or(""), nullptr, false);
@@ -153,12 +174,21 @@ SheetPtr ArtLibrary::loadSheet(std::string_view path) const {
     const std::size_t number = frames.size() + 1;
     try {
       const FrameTableEntry frame = readEntry(entry);
-      if (const std::optional<std::string> fault = faultOf(frame, image->fullSize)) {
+      const std::optional<ImageFile>* image = frame.page >= 1 ? &pageImage(frame.page) : nullptr;
+      std::optional<std::string> fault;
+      if (!image) {
+        fault = fmt::format("its page {} is below 1", frame.page);
+      } else if (!*image) {
+        fault = fmt::format("its page {} is missing", frame.page);
+      } else {
+        fault = faultOf(frame, (*image)->fullSize);
+      }
+      if (fault) {
         runtime_.log().print("ERROR: in the frame table {}, frame {} ({}) cannot be used: {}", tablePath, number,
                              frame.name, *fault);
         frames.push_back({frame.name, *missingPicture()});
       } else {
-        frames.push_back(toFrame(frame, *image));
+        frames.push_back(toFrame(frame, **image));
       }
     } catch (const nlohmann::json::exception& error) {
       runtime_.log().print("ERROR: in the frame table {}, frame {} cannot be used: {}", tablePath, number,

@@ -83,15 +83,15 @@ void Emitter::paintParticle(Painter& painter, std::uint64_t seed, float age) con
   const EmitterDescription& description = *description_;
   Random random(seed);
   const float lived = std::max(age, 0.f) / pick(random, description.life);
-  const PicturePtr picture = random.pick(description.images);
-  if (lived >= 1 || !picture->texture) return;
+  const PicturePtr picture = random.pick(description.images).value_or(nullptr);
+  if (lived >= 1 || !picture || !picture->texture) return;
 
   const Vec2 position = placeAt(age, description, random);
   const float widthAtBirth = pick(random, description.size);
   const float scale = widthAtBirth / picture->size.x * std::lerp(1.f, pick(random, description.growth), lived);
   const float turnAtBirth = pick(random, description.rotation);
   const float rotation = turnAtBirth + pick(random, description.spin) * age;
-  Color tint = random.pick(description.tints);
+  Color tint = random.pick(description.tints).value_or(Color{});
   tint.a = along(description.alpha, lived);
   painter.quad(picture->texture.get(), Bounds::around({}, picture->size), picture->uv, tint,
                Affine::of({position, {scale, scale}, rotation}));

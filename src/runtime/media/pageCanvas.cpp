@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "runtime/text/lineBreaks.h"
 #include "runtime/text/textLayout.h"
 
 namespace wz {
@@ -49,7 +50,7 @@ Surface toSurface(const Pixels& pixels) {
   return surface;
 }
 
-PageCanvas::PageCanvas() : layout_(createUnhintedLayout("en")) {}
+PageCanvas::PageCanvas(const std::string& language) : layout_(createUnhintedLayout(language)) {}
 
 PageCanvas::~PageCanvas() { g_object_unref(layout_); }
 
@@ -113,6 +114,35 @@ void PageCanvas::transform_text(std::string& text, litehtml::text_transform tran
   g_autofree char* changed =
       (transform == litehtml::text_transform_lowercase ? g_utf8_strdown : g_utf8_strup)(text.c_str(), length);
   text.replace(0, length, changed);
+}
+
+void PageCanvas::split_text(const char* text, const std::function<void(const char*)>& onWord,
+                            const std::function<void(const char*)>& onSpace) {
+  const std::string_view whole(text);
+  // Other words end at spaces, and a path or an address is not split at its slashes.
+  std::vector<std::size_t> breaks = lineBreaks(whole);
+  std::erase_if(breaks, [&](std::size_t at) {
+    return !g_unichar_iswide(g_utf8_get_char(text + at)) &&
+           !g_unichar_iswide(g_utf8_get_char(g_utf8_prev_char(text + at)));
+  });
+  auto nextBreak = breaks.begin();
+  std::size_t wordStart = 0;
+  const auto endWord = [&](std::size_t end) {
+    if (end > wordStart) onWord(std::string(whole.substr(wordStart, end - wordStart)).c_str());
+    wordStart = end;
+  };
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    if (nextBreak != breaks.end() && *nextBreak == at) {
+      endWord(at);
+      ++nextBreak;
+    }
+    if (const char c = whole[at]; c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+      endWord(at);
+      onSpace(std::string(1, c).c_str());
+      wordStart = at + 1;
+    }
+  }
+  endWord(whole.size());
 }
 
 void PageCanvas::setColor(const litehtml::web_color& color) {

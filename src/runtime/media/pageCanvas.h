@@ -3,7 +3,9 @@
 #include <litehtml/litehtml.h>
 #include <pango/pangocairo.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/render/pixels.h"
 
@@ -16,7 +18,8 @@ Surface toSurface(const Pixels& pixels);
 // The half of litehtml's container that measures and draws, with Pango and Cairo. Lengths are CSS pixels.
 class PageCanvas : public litehtml::document_container {
  public:
-  PageCanvas();
+  // `language`, as for a text, picks among the regional forms of Chinese characters.
+  explicit PageCanvas(const std::string& language);
   virtual ~PageCanvas();
   PageCanvas(const PageCanvas&) = delete;
   PageCanvas& operator=(const PageCanvas&) = delete;
@@ -32,6 +35,10 @@ class PageCanvas : public litehtml::document_container {
   int get_default_font_size() const override { return 16; }
   const char* get_default_font_name() const override { return "sans-serif"; }
   void transform_text(std::string& text, litehtml::text_transform transform) override;
+  // Into the pieces between which a line may break: at spaces, and among Chinese, Japanese and Korean letters as in the
+  // game's own texts.
+  void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                  const std::function<void(const char*)>& onSpace) override;
 
   void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
                  const litehtml::position& box) override;

@@ -9,6 +9,7 @@
 #include "runtime/net/address.h"
 #include "runtime/net/network.h"
 #include "runtime/runtime.h"
+#include "runtime/system/device.h"
 #include "runtime/system/files.h"
 
 namespace wz {
@@ -54,7 +55,8 @@ void cutToMostTags(std::string& html) {
 // litehtml wants a sheet's text on the spot, so the page is read again when one has arrived.
 class LitePage final : public WebPage, public PageCanvas, public Owner {
  public:
-  LitePage(Runtime& runtime, Def def) : runtime_(runtime), def_(std::move(def)), base_(def_.address) {
+  LitePage(Runtime& runtime, Def def)
+      : PageCanvas(runtime.device().locale.identifier), runtime_(runtime), def_(std::move(def)), base_(def_.address) {
     cutToMostTags(def_.html);
     context_.load_master_stylesheet(kDefaultStyles);
     layOut();

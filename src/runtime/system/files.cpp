@@ -1,14 +1,18 @@
 #include "runtime/system/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <utility>
+
+#include "runtime/core/log.h"
 
 namespace wz {
 namespace {
@@ -44,6 +48,20 @@ void syncFolder(const fs::path& folder) {
   close(file);
 }
 
+// The names that `mkostemp` gives a draft of `name`.
+bool isDraftOf(std::string_view file, std::string_view name) {
+  constexpr std::size_t kDraftMarks = 6;
+  if (file.size() != name.size() + 1 + kDraftMarks || !file.starts_with(name) || file[name.size()] != '.') return false;
+  return std::all_of(file.end() - kDraftMarks, file.end(),
+                     [](char mark) { return std::isalnum(static_cast<unsigned char>(mark)); });
+}
+
+std::string takenFreeName(const std::string& base) {
+  std::string name = base;
+  for (int copy = 2; isTaken(name); ++copy) name = base + std::to_string(copy);
+  return name;
+}
+
 std::string makePrivateFolder(const std::string& parent) {
   std::error_code error;
   fs::create_directories(parent, error);
@@ -53,7 +71,29 @@ std::string makePrivateFolder(const std::string& parent) {
 
 }  // namespace
 
-Files::Files(Folders folders) : folders_(std::move(folders)) {}
+FolderLock::FolderLock(const std::string& folder) : folder_(folder) {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  file_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file_ < 0) return;
+  if (flock(file_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::held;
+    return;
+  }
+  if (errno == EWOULDBLOCK) state_ = State::heldElsewhere;
+  close(file_);
+  file_ = -1;
+}
+
+FolderLock::~FolderLock() {
+  if (file_ >= 0) close(file_);
+}
+
+Files::Files(Folders folders, const Log* log, std::shared_ptr<const FolderLock> documentsLock)
+    : folders_(std::move(folders)), log_(log), documentsLock_(std::move(documentsLock)) {
+  if (log_ && !mayWriteDocuments())
+    log_->print("WARNING: another program is using {}, so nothing will be written there", folders_.documents);
+}
 
 Files::~Files() {
   std::error_code error;
@@ -78,20 +118,48 @@ bool Files::exists(std::string_view name, Folder folder) const {
   return fs::exists(path(name, folder), error);
 }
 
-std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
+std::optional<std::string> Files::read(std::string_view name, Folder folder, std::size_t largest) const {
+  return readWhole(name, folder, largest).text;
+}
+
+FileContents Files::readWhole(std::string_view name, Folder folder, std::size_t largest) const {
   const std::string source = path(name, folder);
-  std::error_code error;
-  const auto size = fs::file_size(source, error);
-  if (error) return std::nullopt;
-  std::string contents(size, '\0');
-  std::ifstream file(source, std::ios::binary);
-  if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (source.empty()) return {.fault = ReadFault::missing};
+  // Without waiting for a writer, should the name be a pipe.
+  const int file = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (file < 0) return {.fault = errno == ENOENT || errno == ENOTDIR ? ReadFault::missing : ReadFault::cannotOpen};
+
+  FileContents contents;
+  struct stat facts {};
+  if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    contents.fault = ReadFault::cannotOpen;
+  } else if (static_cast<std::uintmax_t>(facts.st_size) > largest) {
+    contents.fault = ReadFault::tooLarge;
+    if (log_)
+      log_->print("ERROR: {} is {} bytes, more than the {} that it can be, and is not read", source, facts.st_size,
+                  largest);
+  } else {
+    std::string text(static_cast<std::size_t>(facts.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t got = ::read(file, text.data() + done, text.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    if (done == text.size()) {
+      contents.text = std::move(text);
+    } else {
+      contents.fault = ReadFault::failed;
+    }
+  }
+  close(file);
   return contents;
 }
 
 bool Files::write(std::string_view name, std::string_view contents, Folder folder) {
   const std::string target = path(name, folder);
-  if (target.empty()) return false;
+  if (target.empty() || !mayChange(folder)) return false;
   const fs::path parent = fs::path(target).parent_path();
   std::error_code error;
   fs::create_directories(parent, error);
@@ -108,12 +176,32 @@ bool Files::write(std::string_view name, std::string_view contents, Folder folde
   return true;
 }
 
+void Files::removeDrafts(std::string_view name, Folder folder) {
+  const std::string target = path(name, folder);
+  if (target.empty() || !mayChange(folder)) return;
+  const fs::path file(target);
+  const std::string own = file.filename();
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+    if (entry.is_regular_file(error) && isDraftOf(entry.path().filename().native(), own))
+      fs::remove(entry.path(), error);
+  }
+}
+
 bool Files::renameAside(std::string_view name, Folder folder) {
   const std::string source = path(name, folder);
-  if (source.empty()) return false;
-  std::string aside = source + ".damaged";
-  for (int copy = 2; isTaken(aside); ++copy) aside = source + ".damaged" + std::to_string(copy);
-  return rename(source.c_str(), aside.c_str()) == 0;
+  if (source.empty() || !mayChange(folder)) return false;
+  return rename(source.c_str(), takenFreeName(source + ".damaged").c_str()) == 0;
+}
+
+std::optional<std::string> Files::keepCopy(std::string_view name, std::string_view suffix, std::string_view contents,
+                                           Folder folder) {
+  const std::string source = path(name, folder);
+  if (source.empty()) return std::nullopt;
+  const std::string copy = fs::path(takenFreeName(source + "." + std::string(suffix))).filename();
+  const std::string copyName = (fs::path(name).parent_path() / copy).native();
+  if (!write(copyName, contents, folder)) return std::nullopt;
+  return copyName;
 }
 
 }  // namespace wz

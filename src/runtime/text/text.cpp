@@ -33,6 +33,7 @@ void Text::setFontSize(float size) { change(def_.size, size); }
 void Text::setWrapWidth(float width) { change(def_.width, width); }
 
 int Text::lineCount() const { return layout().lineCount(); }
+bool Text::overflows() const { return def_.width > 0 && layout().widestLine() > def_.width; }
 int Text::missingGlyphs() const { return layout().missingGlyphs(); }
 float Text::cursorX(std::size_t byte) const { return localBounds().xMin + layout().cursorX(byte); }
 Vec2 Text::size() const { return layout().size(); }

@@ -28,6 +28,8 @@ class Text : public DisplayObject {
   void setWrapWidth(float width);
 
   int lineCount() const;
+  // Whether a word is wider than the wrap width, and sticks out of it.
+  bool overflows() const;
   // Characters that no installed font can show.
   int missingGlyphs() const;
   // The x, in the text's own coordinates, of a cursor that stands before the given byte.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/text/lineBreaks.h"
+
 namespace wz {
 namespace {
 
@@ -22,18 +24,12 @@ void setFont(PangoLayout* layout, const TextDef& def) {
   pango_font_description_set_absolute_size(font, std::max(def.size, 1.f) * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
-  if (!face.smallCaps) return;
-
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_features_new("smcp, lnum"));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
 }
 
 void setParagraph(PangoLayout* layout, const TextDef& def) {
   constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(def.align)]);
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
   if (def.width > 0) pango_layout_set_width(layout, pango_units_from_double(def.width));
 }
 
@@ -42,6 +38,20 @@ void setText(PangoLayout* layout, std::string_view text) {
   char* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
   pango_layout_set_text(layout, valid, -1);
   g_free(valid);
+}
+
+// After the text, whose words they keep whole.
+void setAttributes(PangoLayout* layout, const TextDef& def) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (standInFor(def.font).smallCaps) pango_attr_list_insert(attributes, pango_attr_font_features_new("smcp, lnum"));
+  for (const ByteRange word : wordsToKeepWhole(pango_layout_get_text(layout))) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = static_cast<guint>(word.begin);
+    whole->end_index = static_cast<guint>(word.end);
+    pango_attr_list_insert(attributes, whole);
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
 }
 
 }  // namespace
@@ -66,12 +76,33 @@ TextLayout::TextLayout(const TextDef& def, const std::string& language)
   setFont(layout_.get(), def);
   setParagraph(layout_.get(), def);
   setText(layout_.get(), def.text);
+  setAttributes(layout_.get(), def);
   PangoRectangle box;
   pango_layout_get_extents(layout_.get(), nullptr, &box);
   size_ = {def.width > 0 ? def.width : toUnits(box.width), toUnits(box.height)};
 }
 
 int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_.get()); }
+
+std::vector<std::string> TextLayout::lines() const {
+  std::vector<std::string> lines;
+  const char* text = pango_layout_get_text(layout_.get());
+  for (GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
+    const auto* each = static_cast<const PangoLayoutLine*>(line->data);
+    lines.emplace_back(text + each->start_index, static_cast<std::size_t>(each->length));
+  }
+  return lines;
+}
+
+float TextLayout::widestLine() const {
+  int widest = 0;
+  for (GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
+    PangoRectangle box;
+    pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &box);
+    widest = std::max(widest, box.width);
+  }
+  return toUnits(widest);
+}
 
 int TextLayout::missingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()); }
 

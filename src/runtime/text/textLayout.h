@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/geometry.h"
 #include "runtime/render/pixels.h"
@@ -22,6 +23,10 @@ class TextLayout {
 
   Vec2 size() const { return size_; }
   int lineCount() const;
+  // Each line's text, its trailing spaces included.
+  std::vector<std::string> lines() const;
+  // Wider than the wrap width when a word is.
+  float widestLine() const;
   int missingGlyphs() const;
   // Where the glyphs lie, from the top left of the text's box, which they may overhang.
   Bounds inkBox() const;

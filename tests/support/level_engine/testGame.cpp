@@ -29,8 +29,8 @@ TestGame::TestGame(const TestGameDef& def, Ms warmUp)
   auto& chapterGr = stage.add<ChapterGroup>();
   chapterGr.progressAllowsGifts = true;
   chapterGr.dragonAllowed = def.dragonAllowed;
-  context_ = std::make_unique<GameContext>(
-      GameSetup{common, profiles, levels, elements_, *this, chapterGr, backDragons, def.chapter, def.startLevel});
+  context_ = std::make_unique<GameContext>(GameSetup{common, profiles, levels, elements_, *this, chapterGr, backDragons,
+                                                     trapped, def.chapter, def.startLevel});
   context_->createLevels();
   if (def.createCharacter) {
     def.createCharacter(chapterGr.actors, *context_);

@@ -77,6 +77,7 @@ class TestGame : public TestCommon, private SceneHooks, private ChamberHooks {
 
   Levels levels{runtime.files(), runtime.log()};
   UserProfiles profiles{runtime.files(), {common.settings, levels, runtime.random(), runtime.log()}};
+  TrappedFlag trapped;      // outlives the game, as the app's does
   int automaticResets = 0;  // times that the frame pass has lost a block
 
  private:

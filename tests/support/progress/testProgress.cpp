@@ -6,13 +6,16 @@
 
 namespace wz {
 
-TestProgress::TestProgress() {
-  log.setDebugEnabled(true);
+std::string TestProgress::chainText() {
   std::string headings = "runner\n";
   for (int puzzle = 1; puzzle <= kPuzzles; ++puzzle) headings += "puzzle bottom\n";
-  headings += "runner bottom\n";
+  return headings + "runner bottom\n";
+}
+
+TestProgress::TestProgress() {
+  log.setDebugEnabled(true);
   for (const Difficulty difficulty : kDifficulties) {
-    for (int chapter = 1; chapter <= kNumChapters; ++chapter) levels.replaceChain(difficulty, chapter, headings);
+    for (int chapter = 1; chapter <= kNumChapters; ++chapter) levels.replaceChain(difficulty, chapter, chainText());
     levels.initLevels(difficulty);
   }
 }

@@ -19,6 +19,8 @@ namespace wz {
 struct TestProgress {
   static constexpr int kPuzzles = 10;
   static constexpr int kLevels = kPuzzles + 2;
+  // The chain of every chapter.
+  static std::string chainText();
 
   TestProgress();
 
@@ -27,12 +29,16 @@ struct TestProgress {
   ProfileContext context() { return {settings, levels, random, log}; }
   bool hasLogged(std::string_view words) const;
 
+  ScratchFolder resources;  // empty, unless a test puts chains there
   ScratchFolder documents;
   std::vector<std::string> lines;
   Log log{[this](std::string_view line) { lines.emplace_back(line); }};
   Random random{1};
   Settings settings{log};
-  Files files{{.documents = documents.path()}};
+  // Holds the documents as a game does.
+  Files files{{.resources = resources.path(), .documents = documents.path()},
+              &log,
+              std::make_shared<const FolderLock>(documents.path())};
   Levels levels{files, log};
   std::optional<UserProfiles> profiles;
 };

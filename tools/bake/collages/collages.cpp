@@ -85,7 +85,9 @@ void drawPiece(cairo_t* canvas, const Json& piece, const Cast& cast) {
   cairo_transform(canvas, &matrix);
   cairo_scale(canvas, 1.0 / kCastZoom, 1.0 / kCastZoom);
   cairo_set_source_surface(canvas, surfaceOf(bitmap).get(), -bitmap.width / 2.0, -bitmap.height / 2.0);
-  cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+  // Good, and not bilinear: a piece drawn much smaller than its picture, as in the smallest icons, is averaged over
+  // its area instead of sampled, so that its fine lines and dots do not break up.
+  cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(canvas, piece.value("alpha", 1.0));
   cairo_restore(canvas);
 }

@@ -68,6 +68,27 @@ Bitmap Bitmap::halved() const {
   return half;
 }
 
+Bitmap Bitmap::scaledTo(int newWidth, int newHeight) const {
+  Bitmap scaled(newWidth, newHeight);
+  // Cairo only reads the source pixels.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.data()));
+  cairo_surface_t* from = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_surface_t* to = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scaled.pixels.data()),
+                                                            CAIRO_FORMAT_ARGB32, newWidth, newHeight, newWidth * 4);
+  cairo_t* cairo = cairo_create(to);
+  cairo_scale(cairo, 1.0 * newWidth / width, 1.0 * newHeight / height);
+  cairo_set_source_surface(cairo, from, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cairo);
+  cairo_destroy(cairo);
+  cairo_surface_flush(to);
+  cairo_surface_destroy(to);
+  cairo_surface_destroy(from);
+  return scaled;
+}
+
 std::string Bitmap::toPng() const {
   // Cairo only reads the pixels here.
   auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.data()));

@@ -29,6 +29,8 @@ struct Bitmap {
   void paste(const Bitmap& other, int left, int top);
   // Half as large, rounded up.
   Bitmap halved() const;
+  // Stretched or squeezed to that size, each pixel the average of what it covers.
+  Bitmap scaledTo(int newWidth, int newHeight) const;
 
   std::string toPng() const;
   std::string toJpeg() const;

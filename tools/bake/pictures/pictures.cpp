@@ -1,5 +1,7 @@
 #include "bake/pictures/pictures.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -36,6 +38,11 @@ std::vector<Picture> framesOf(const std::vector<fs::path>& drawings, const fs::p
 }
 
 int cellSide(int frameSide) { return frameSide + frameSide % 2 + 2 * kExtrusion; }
+
+// A sheet too large for one texture goes on to "castle3-page2.png" and so on, which the game finds by that name.
+std::string sheetPageName(const std::string& name, size_t page) {
+  return page == 1 ? name : fmt::format("{}-page{}", name, page);
+}
 
 }  // namespace
 
@@ -74,33 +81,49 @@ Outputs bakeSheet(const std::string& name, const std::vector<fs::path>& drawings
   const std::vector<Picture> frames = framesOf(drawings, artFolder);
   if (frames.empty()) return {};
 
-  std::vector<PixelRect> kept, cells;
+  // A frame too large for a page is stored with fewer pixels, which the game stretches back to its size.
+  constexpr int kLongestStoredSide = kMaxSheetSide - 2 * kExtrusion - 1;
+  std::vector<PixelRect> kept;
+  std::vector<Bitmap> stored;
+  std::vector<PlacedCell> cells;
   for (const Picture& frame : frames) {
     const Bitmap& canvas = frame.bitmap;
-    kept.push_back(frame.isTrimmed ? canvas.visibleBounds() : PixelRect{0, 0, canvas.width, canvas.height});
-    cells.push_back({0, 0, cellSide(kept.back().width), cellSide(kept.back().height)});
+    const PixelRect& shown =
+        kept.emplace_back(frame.isTrimmed ? canvas.visibleBounds() : PixelRect{0, 0, canvas.width, canvas.height});
+    Bitmap pixels = canvas.region(shown);
+    if (const int longest = std::max(shown.width, shown.height); longest > kLongestStoredSide) {
+      const auto shrink = [&](int side) { return std::max(1, side * kLongestStoredSide / longest); };
+      pixels = pixels.scaledTo(shrink(shown.width), shrink(shown.height));
+    }
+    cells.push_back({.place = {0, 0, cellSide(pixels.width), cellSide(pixels.height)}});
+    stored.push_back(std::move(pixels));
   }
-  const PixelRect bounds = pack(cells);
+  const std::vector<PixelRect> pageBounds = pack(cells);
 
-  Bitmap sheet(bounds.width, bounds.height);
-  nlohmann::ordered_json table{{"sheetContentWidth", sheet.width}, {"sheetContentHeight", sheet.height}};
+  std::vector<Bitmap> pages;
+  for (const PixelRect& bounds : pageBounds) pages.emplace_back(bounds.width, bounds.height);
+  nlohmann::ordered_json table{{"sheetContentWidth", pages[0].width}, {"sheetContentHeight", pages[0].height}};
+  if (pages.size() > 1) table["pages"] = pages.size();
   for (size_t i = 0; i < frames.size(); ++i) {
     const Bitmap& canvas = frames[i].bitmap;
-    const PixelRect& cell = cells[i];
-    sheet.paste(canvas.region(kept[i]).region({-kExtrusion, -kExtrusion, cell.width, cell.height}), cell.x, cell.y);
-    table["frames"].push_back({{"name", frames[i].name},
-                               {"x", cell.x + kExtrusion},
-                               {"y", cell.y + kExtrusion},
-                               {"width", kept[i].width},
-                               {"height", kept[i].height},
-                               {"sourceX", kept[i].x},
-                               {"sourceY", kept[i].y},
-                               {"sourceWidth", canvas.width},
-                               {"sourceHeight", canvas.height}});
+    const PixelRect& cell = cells[i].place;
+    pages[cells[i].page].paste(stored[i].region({-kExtrusion, -kExtrusion, cell.width, cell.height}), cell.x, cell.y);
+    nlohmann::ordered_json entry{
+        {"name", frames[i].name}, {"x", cell.x + kExtrusion},    {"y", cell.y + kExtrusion},
+        {"width", kept[i].width}, {"height", kept[i].height},    {"sourceX", kept[i].x},
+        {"sourceY", kept[i].y},   {"sourceWidth", canvas.width}, {"sourceHeight", canvas.height}};
+    if (cells[i].page > 0) entry["page"] = cells[i].page + 1;
+    if (stored[i].width != kept[i].width || stored[i].height != kept[i].height) {
+      entry["storedWidth"] = stored[i].width;
+      entry["storedHeight"] = stored[i].height;
+    }
+    table["frames"].push_back(std::move(entry));
   }
 
   Outputs outputs{{name + ".sheet.json", table.dump()}};
-  addBothSizes(outputs, name, sheet, false);
+  for (size_t page = 0; page < pages.size(); ++page) {
+    addBothSizes(outputs, sheetPageName(name, page + 1), pages[page], false);
+  }
   return outputs;
 }
 

@@ -1,5 +1,7 @@
 #include "bake/sounds/mastering.h"
 
+#include "bake/sounds/measures.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -8,10 +10,12 @@
 namespace wz::bake {
 namespace {
 
-constexpr float kCeilingDb = -3;     // leaves room for the encoder's overshoot and for a second sound
+constexpr float kCeilingDb = -2;     // true peak; the encoder may overshoot it by up to half a decibel
 constexpr float kInaudibleDb = -54;  // below the peak
 constexpr float kFadeOutSeconds = 0.02f;
 constexpr float kLoopLeadSeconds = 0.02f;  // at most
+// The encoder smears a sharp attack a little way backwards; a moment of silence keeps the smear from being a click.
+constexpr float kLeadSeconds = 0.002f;
 constexpr float kRumbleHertz = 40;
 
 // Eight echoes that feed one another, each losing its treble first.
@@ -115,10 +119,15 @@ void master(Clip& clip, const Mastering& mastering) {
     foldIntoLoop(channels, samplesIn(mastering.loop));
   } else {
     cutTail(channels);
+    for (Samples& samples : channels) samples.insert(samples.begin(), samplesIn(kLeadSeconds), 0.f);
   }
-  const float gain =
-      std::min(gainOf(mastering.loudness - loudnessOf(channels)), gainOf(kCeilingDb) / peakOfAll(channels));
-  for (Samples& samples : channels) scale(samples, gain);
+  // Brought to its loudness, and only the moments that would pass the ceiling are held down. Holding them down makes
+  // the whole a little quieter, so it is brought up once more.
+  for (int round = 0; round < 3; ++round) {
+    const float gain = gainOf(mastering.loudness - integratedLoudnessOf(channels));
+    for (Samples& samples : channels) scale(samples, gain);
+    limitPeaks(channels, gainOf(kCeilingDb), mastering.loop > 0);
+  }
 }
 
 }  // namespace wz::bake

@@ -16,7 +16,7 @@ struct Clip {
 
 // The last steps, common to effects and songs.
 struct Mastering {
-  float loudness = -17;  // decibels, see loudnessOf; less if the peaks would clip
+  float loudness = -17;  // LUFS, see integratedLoudnessOf
   float room = 0.1f;     // how much reverberation; 1 is about as loud as the sound itself
   float tail = 0.5f;     // seconds for the reverberation to die away
   float loop = 0;        // seconds; what rings on beyond is folded back to the start. 0 for a sound that ends

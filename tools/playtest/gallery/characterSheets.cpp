@@ -102,9 +102,10 @@ void drawOutfits(ContactSheets& sheets) {
   const auto draw = [&random](PartType type) { return random.pick(partIds(type)); };
   sheets.beginPage(kColumns, kRows, kDressedExtent);
   for (int i = 0; i < kColumns * kRows; ++i) {
-    CharData outfit{.bodies = draw(PartType::bodies), .hair = draw(PartType::hair), .props = {draw(PartType::props)}};
+    CharData outfit{.bodies = draw(PartType::bodies).value_or(std::string(kDefaultBody)), .hair = draw(PartType::hair)};
+    if (const auto prop = draw(PartType::props)) outfit.props.push_back(*prop);
     if (random.oneIn(2)) outfit.hats = draw(PartType::hats);
-    const Feeling feeling = random.pick(allFeelings());
+    const Feeling feeling = random.pick(allFeelings()).value_or(Feeling::simple);
     sheets.addCell(toString(feeling)).add<Model>(outfit).show(feeling);
   }
   sheets.savePage("outfits", kPageTime);

@@ -43,7 +43,10 @@ Vec2 Monkey::anywhere() {
 
 Vec2 Monkey::target() {
   const std::vector<Vec2> targets = touchTargets(session_.runtime());
-  return targets.empty() || random_.oneIn(6) ? anywhere() : random_.pick(targets);
+  if (!targets.empty() && !random_.oneIn(6)) {
+    if (const std::optional<Vec2> picked = random_.pick(targets)) return *picked;
+  }
+  return anywhere();
 }
 
 void Monkey::act() {
@@ -66,7 +69,8 @@ void Monkey::act() {
 
 void Monkey::dragPiece() {
   const auto pieces = session_.game()->game().commonLevel().getMovableBlocks({.excludeAuto = true});
-  const Vec2 from = pieces.empty() ? anywhere() : random_.pick(pieces)->localToContent();
+  const std::optional<Block*> piece = random_.pick(pieces);
+  const Vec2 from = piece ? (*piece)->localToContent() : anywhere();
   const Vec2 to = from + Vec2{random_.between(-kFlingReach, kFlingReach), random_.between(-200, 200)};
   hand_.drag(from, to, upTo(1500ms));
 }

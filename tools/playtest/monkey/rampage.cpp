@@ -137,7 +137,7 @@ class Rampager {
     const auto atHome = [&] { return session.runtime().scenes().currentName() == sceneName(SceneId::home); };
     const auto tapSomething = [&] {
       const std::vector<Vec2> targets = touchTargets(session.runtime());
-      if (!targets.empty()) session.hand().tap(random_.pick(targets));
+      if (const std::optional<Vec2> target = random_.pick(targets)) session.hand().tap(*target);
     };
     for (const bool wantsHome : {true, false}) {
       for (int step = 1; atHome() != wantsHome && !session.hasExited(); ++step) {
