@@ -41,7 +41,11 @@ TEST(PuzzleModel, FindsTheShortestSolutionOfEachMechanism) {
        "",
        {"drag potion 5,1 to 2", "drag character to 2", "drag character to 9"}},
   };
-  for (const auto& [rows, lines, solution] : cases) EXPECT_EQ(report(rows, lines).solution, solution) << rows;
+  for (const auto& [rows, lines, solution] : cases) {
+    const PuzzleReport puzzle = report(rows, lines);
+    EXPECT_EQ(puzzle.solution, solution) << rows;
+    EXPECT_THAT(puzzle.unused, IsEmpty()) << rows;
+  }
 }
 
 TEST(PuzzleModel, TellsWhatAPuzzleCanDoWithout) {
@@ -50,6 +54,20 @@ TEST(PuzzleModel, TellsWhatAPuzzleCanDoWithout) {
   EXPECT_TRUE(pushed.walkable);
   EXPECT_THAT(pushed.unused, testing::Contains("chest 3,1"));
   EXPECT_THAT(pushed.solution, ElementsAre("drag chest 5,3 to 5", "drag character to 9"));
+
+  // A crocodile whose barrier is in nobody's way, a ghost off the way and a bridge that nothing stands on; a bridge
+  // that is crossed is needed.
+  const struct {
+    const char* rows;
+    const char* lines;
+    std::vector<std::string> unused;
+  } cases[] = {
+      {"......C..\n.....##Z.\n@......KG\n####.####\n#########", "", {"croc 4,8"}},
+      {"..@K.#..B\n..##.#...\nM.......G\n#########", "sun 2 180\nlegend M mirror:45\n", {"mirror 6,1", "ghost 4,9"}},
+      {"==.......\n......C..\n.....##..\n@......KG\n####.####\n#########", "", {"bridge 2,1"}},
+      {"@......KG\n###===###\n###...###", "", {}},
+  };
+  for (const auto& [rows, lines, unused] : cases) EXPECT_EQ(report(rows, lines).unused, unused) << rows;
 
   EXPECT_EQ(report("@......KG\n###..####\n#########").moves, 0);
   EXPECT_THAT(report("...@...K.\n#.#######\n#G#######").leaks, ElementsAre("5,9"));

@@ -14,6 +14,7 @@ bool solveCommand(Words& words, const SessionDef& def);
 bool monkeyCommand(Words& words, const SessionDef& def);
 bool tryCommand(Words& words, const SessionDef& def);
 bool galleryCommand(Words& words, const SessionDef& def);
+bool viewsCommand(Words& words, const SessionDef& def);
 
 // What several of them share.
 

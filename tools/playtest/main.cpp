@@ -29,6 +29,10 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR [--menus | CHAPTER DIFFICULTY]",
      "save a picture of every screen and level and contact sheets of the art, or only the menus, or one chain",
      galleryCommand},
+    {"views", "[CHAPTER DIFFICULTY]",
+     "play the chains and say where the camera shows a dragon over the character, a corner button over what a "
+     "puzzle needs, or a sun beam that comes in above the screen",
+     viewsCommand},
 };
 
 constexpr std::string_view kHelpEnd = R"(

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+
 namespace wz::puzzles {
 namespace {
 
@@ -42,7 +44,9 @@ Analysis::Needs Analysis::needs(bool thorough) const {
       Board variant = board_;
       variant.pieces.erase(variant.pieces.begin() + i);
       const auto moves = movesFor(variant);
-      unused = moves == shortest_->size();
+      // A potion only ever helps: one that is merely in the way has no part in the puzzle.
+      unused = board_.pieces[i].kind == PieceKind::potion ? moves && *moves <= shortest_->size()
+                                                          : moves == shortest_->size();
       needs.obstacles += moves && !unused;
     }
     const Piece& piece = board_.pieces[i];
@@ -59,6 +63,33 @@ Analysis::Needs Analysis::needs(bool thorough) const {
   }
   if (board_.lever != kNowhere && shortestWithout(flag(Event::lever))) {
     needs.unused.push_back("lever " + writeSpot(board_.lever));
+  }
+  if (!thorough) return needs;
+  // A crocodile that never sleeps is as good as masonry in its cell and the one above it, and a ghost that no light
+  // reaches bars the character for good: either is unused when the puzzle is solved so in no more moves.
+  const auto noLonger = [&](const Board& variant) {
+    const auto moves = movesFor(variant);
+    return moves && *moves <= shortest_->size();
+  };
+  for (int i = 0; i < std::ssize(board_.crocs); ++i) {
+    Board variant = board_;
+    variant.crocs.erase(variant.crocs.begin() + i);
+    variant.masonry |= only(board_.crocs[i]) | only(above(board_.crocs[i]));
+    if (noLonger(variant)) needs.unused.push_back("croc " + writeSpot(board_.crocs[i]));
+  }
+  if (board_.ghost != kNowhere) {
+    Board variant = board_;
+    variant.sun.reset();
+    if (noLonger(variant)) needs.unused.push_back("ghost " + writeSpot(board_.ghost));
+  }
+  // A bridge is needed when the puzzle would be another without it, as a piece is: a bridge that has to be broken
+  // stands in the way.
+  for (const Spots bridge : board_.bridges()) {
+    Board variant = board_;
+    variant.planks &= ~bridge;
+    if (movesFor(variant) == shortest_->size()) {
+      needs.unused.push_back("bridge " + writeSpot(static_cast<Spot>(std::countr_zero(bridge))));
+    }
   }
   return needs;
 }

@@ -24,13 +24,15 @@ class Analysis {
   bool canBeWalked() const;
 
   struct Needs {
-    // Pieces, racks and the lever that the puzzle can do without, as "chest 3,4". A piece is needed when it has to
-    // move, and the puzzle would be another without it.
+    // Pieces, racks, the lever, crocodiles, the ghost and bridges that the puzzle can do without, as "chest 3,4" or
+    // "bridge 4,2" (its leftmost plank). A piece is needed when it has to move, and the puzzle would be another
+    // without it; a potion, a crocodile and the ghost only when they make it longer.
     std::vector<std::string> unused;
     // Pieces that are needed only in that they stand in the way.
     int obstacles = 0;
   };
-  // `thorough` also searches the puzzle without each piece and rack, which takes as long again for each.
+  // `thorough` also searches the puzzle without each piece, rack, creature and bridge, which takes as long again for
+  // each; the creatures and bridges are left to it.
   Needs needs(bool thorough) const;
 
  private:
