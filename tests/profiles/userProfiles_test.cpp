@@ -360,7 +360,10 @@ TEST_F(UserProfilesTest, AChainThatCannotBeReadLeavesItsChapterAsItWas) {
   shipChains(true);
   lines.clear();
   player = load();
-  EXPECT_TRUE(hasLogged("ERROR: level_data/levelTable_ch2/easy.txt gives no level"));
+  EXPECT_THAT(lines,
+              ElementsAre("ERROR: level_data/levelTable_ch2/easy.txt cannot be read: its castle cannot be played, "
+                          "and the players' progress there is kept as it is"))
+      << "one line for the one fault";
   EXPECT_EQ(player->puzzlesSolvedInChapter(2), 3);
   EXPECT_EQ(player->puzzleLastPlayed(), (PuzzleID{2, 4}));
   EXPECT_EQ(player->sweetsBugs(CollectibleKind::spiders, 2).front().cell, (Cell{2, 3, 7}));
