@@ -295,8 +295,9 @@ TEST_F(UserProfilesTest, DraftsOfACutShortSaveAreRemovedAndNeverTakenForProgress
   restart().active().setName("Mia");
   profiles->saveProfiles();
   const std::string draft = R"({"isAvailable": true, "isActive": true, "name": "Draft"})";
-  const std::vector<std::string> drafts{"profile1.json.a1B2c3", "profile1.json.XXXXXX", "profile4.json.zzzzzz"};
-  const std::vector<std::string> others{"profile1.json.damaged", "profile1.json.abc", "notes.json.a1B2c3"};
+  const std::vector<std::string> drafts{"profile1.json.draft-a1B2c3", "profile1.json.draft-XXXXXX",
+                                        "profile4.json.draft-zzzzzz"};
+  const std::vector<std::string> others{"profile1.json.damaged", "profile1.json.backup", "notes.json.draft-a1B2c3"};
   for (const std::string& name : drafts) std::ofstream(documents.path() + "/" + name) << draft;
   for (const std::string& name : others) std::ofstream(documents.path() + "/" + name) << draft;
   EXPECT_THAT(restart().getAvailableProfileIDs(), ElementsAre(1));
