@@ -61,7 +61,8 @@ bool isDraftOf(std::string_view file, std::string_view name) {
                      [](char mark) { return std::isalnum(static_cast<unsigned char>(mark)); });
 }
 
-std::string takenFreeName(const std::string& base) {
+// `base`, else `base` with 2, 3 and so on after it: the first that names nothing yet.
+std::string firstFreeName(const std::string& base) {
   std::string name = base;
   for (int copy = 2; isTaken(name); ++copy) name = base + std::to_string(copy);
   return name;
@@ -196,14 +197,14 @@ void Files::removeDrafts(std::string_view name, Folder folder) {
 bool Files::renameAside(std::string_view name, Folder folder) {
   const std::string source = path(name, folder);
   if (source.empty() || !mayChange(folder)) return false;
-  return rename(source.c_str(), takenFreeName(source + ".damaged").c_str()) == 0;
+  return rename(source.c_str(), firstFreeName(source + ".damaged").c_str()) == 0;
 }
 
 std::optional<std::string> Files::keepCopy(std::string_view name, std::string_view suffix, std::string_view contents,
                                            Folder folder) {
   const std::string source = path(name, folder);
   if (source.empty()) return std::nullopt;
-  const std::string copy = fs::path(takenFreeName(source + "." + std::string(suffix))).filename();
+  const std::string copy = fs::path(firstFreeName(source + "." + std::string(suffix))).filename();
   const std::string copyName = (fs::path(name).parent_path() / copy).native();
   if (!write(copyName, contents, folder)) return std::nullopt;
   return copyName;
