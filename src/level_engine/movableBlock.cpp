@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/common.h"
 #include "foundation/common/drag.h"
@@ -34,6 +35,13 @@ constexpr float kTiltedBeyondDeg = 5;
 constexpr float kQuarterTurnDeg = 90;
 constexpr Ms kStraightenTime = 250ms;
 constexpr Ms kUnblockAfterReset = 100ms;
+
+// A block that lies still with its centre over a hole is slid on toward the hole's middle, at most this fast (content
+// units a second).
+constexpr float kRimSlideSpeed = 480;
+constexpr float kRimSlidePerUnit = kTicksPerSecond;  // near the middle, it arrives there in a tick
+constexpr float kMiddleWithin = 0.5f;
+constexpr float kWeighsFrom = 0.5f;  // gravity scale: lighter, it floats with the fume
 
 // How far, in content units, a block has to hang out of its cell to be lifted by a drag.
 struct OverhangBand {
@@ -90,6 +98,8 @@ void MovableBlock::enterMatrix() {
 
 void MovableBlock::resetMotion() {
   forgetHits();
+  slidOffRimInRow_.reset();
+  if (body()) holdUpright(false);
   touchFrame_ = prevTouchFrame_ = 0;
   slideIsAudible_ = false;
   lastMove = {};
@@ -132,6 +142,7 @@ void MovableBlock::touchBeganGeneric() {
   notifyAnimalsOfTouch(*this);
   prevTouchFrame_ = touchFrame_;
   touchFrame_ = frameCount;
+  slidOffRimInRow_.reset();
   dragState(*this).touchOffsetY = overhangLift();
 }
 
@@ -169,17 +180,19 @@ void MovableBlock::checkHole() {
   const Side fallingSide = gravityScale() < 0 ? Side::top : Side::bottom;
   if (isFocus()) return checkHoleWhileDragged(fallingSide);
 
-  if (!isMoving) {
+  // A block that slides off a rim is straightened at once, before it can wedge; the character is not shaken then.
+  const bool slides = slideOffRim(fallingSide);
+  if ((slides && !isCharacter()) || !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
         level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
       tryToUnblock();
     }
-    return;
   }
+  if (!isMoving) return;
 
   const bool overHole = level.isHoleBeside(*this, fallingSide, HolePurpose::isFalling);
   const Vec2 speed = velocity();
-  if (overHole && std::abs(speed.x) > maxXVelocityOverHole) {
+  if (overHole && !slides && std::abs(speed.x) > maxXVelocityOverHole) {
     body()->setLinearVelocity({std::copysign(maxXVelocityOverHole, speed.x), speed.y});
   }
   if (isCharacter()) game().charGr().isFallingFunc(overHole && speed.y > kFallingSpeed);
@@ -201,6 +214,53 @@ void MovableBlock::checkHoleWhileDragged(Side fallingSide) {
   }
 }
 
+// With its centre past the edge of what carries it, a block would often stay there: a tilted body balances on the
+// corner, friction holds one whose rotation is fixed, a round one at rest has nothing to roll it on, and a body that
+// slept keeps sleeping. Whatever its kind and its support, it is slid on over the hole, into which it then falls, and
+// a shake that would carry it back onto the ledge is not begun meanwhile. The mirror centres itself instead.
+bool MovableBlock::isTall() const { return myName == BlockName::harp || myName == BlockName::potion; }
+
+bool MovableBlock::slideOffRim(Side fallingSide) {
+  const CommonLevel& level = commonLevel();
+  const bool applies = !centersOnGaps && std::abs(gravityScale()) >= kWeighsFrom &&
+                       !(isCharacter() && game().charGr().onLift) &&
+                       level.isHoleBeside(*this, fallingSide, HolePurpose::unblock);
+  holdUpright(applies);
+  if (!applies) {
+    slidOffRimInRow_.reset();
+    return false;
+  }
+  body()->wake();
+  const Vec2 speed = velocity();
+  const bool falls = (fallingSide == Side::bottom ? speed.y : -speed.y) > kFallingSpeed;
+  // Once it has slid off a rim it is steered on as it drops past it, so that it does not catch on the far side.
+  const bool steered = slidOffRimInRow_ == cell.row;
+  if (falls && !steered) return false;
+
+  const float toMiddle = level.cellToXY(cell).x - x();
+  const float fastest = falls ? maxXVelocityOverHole : kRimSlideSpeed;
+  const float slide =
+      std::abs(toMiddle) < kMiddleWithin ? 0 : std::clamp(toMiddle * kRimSlidePerUnit, -fastest, fastest);
+  if (slide == 0 && !steered) return false;
+  body()->setLinearVelocity({slide, speed.y});
+  slidOffRimInRow_ = cell.row;
+  return true;
+}
+
+// Tipping over the corner as it slides off would wedge a block, askew, between the sides of a narrow pit. Once upright
+// it keeps its rotation until it is over a hole no more. The gear rolls, and the character rights itself.
+void MovableBlock::holdUpright(bool hold) {
+  if (!hold) {
+    if (std::exchange(heldUpright_, false)) body()->setFixedRotation(false);
+    return;
+  }
+  if (heldUpright_ || myName == BlockName::gear || isCharacter()) return;
+  const float tilt = rotation() - closestRot(rotation(), isTall() ? 2 * kQuarterTurnDeg : kQuarterTurnDeg);
+  if (std::abs(tilt) > kTiltedBeyondDeg) return;
+  heldUpright_ = true;
+  body()->setFixedRotation(true);
+}
+
 bool MovableBlock::eligibleForUnblock() {
   if (centersOnGaps) return true;
   if (myName == BlockName::gear) return false;
@@ -213,9 +273,8 @@ void MovableBlock::tryToUnblock() {
     if (!transActive(*this, moveXTransIndex)) centerToCell();
     return;
   }
-  const bool isTall = myName == BlockName::harp || myName == BlockName::potion;
   rotateObj({.obj = *this,
-             .v1 = closestRot(rotation(), isTall ? 2 * kQuarterTurnDeg : kQuarterTurnDeg),
+             .v1 = closestRot(rotation(), isTall() ? 2 * kQuarterTurnDeg : kQuarterTurnDeg),
              .dur = kStraightenTime});
 }
 

@@ -97,6 +97,9 @@ class MovableBlock : public Block {
   void setMoving(bool moving);
   float overhangLift() const;
   void checkHoleWhileDragged(Side fallingSide);
+  bool slideOffRim(Side fallingSide);
+  void holdUpright(bool hold);
+  bool isTall() const;  // stands upright at 0 and 180 degrees only
   bool hitAxisIsFree(const std::optional<Ms>& lastHit, Ms interval) const;
   std::optional<HitStrength> verticalHit(const LevelObject& other) const;
   std::optional<HitStrength> sidewaysHit(const LevelObject& other) const;
@@ -107,6 +110,8 @@ class MovableBlock : public Block {
   bool slideIsAudible_ = false;
   std::optional<Vec2> roundedPosition_;
   int ticksInPlace_ = 0;
+  std::optional<int> slidOffRimInRow_;  // and has not landed since
+  bool heldUpright_ = false;            // its rotation fixed as it slides off a rim
 };
 
 }  // namespace wz

@@ -159,6 +159,8 @@ void Body::setFixedRotation(bool fixed) {
 
 void Body::setBullet(bool bullet) { body_->SetBullet(bullet); }
 bool Body::isAwake() const { return body_->IsAwake(); }
+void Body::wake() { body_->SetAwake(true); }
+
 void Body::setSleepingAllowed(bool allowed) { body_->SetSleepingAllowed(allowed); }
 
 float Body::gravityScale() const { return body_->GetGravityScale(); }

@@ -56,6 +56,8 @@ class Body : public Attachment, private TransformListener {
   // A bullet does not tunnel through other dynamic bodies.
   void setBullet(bool bullet);
   bool isAwake() const;
+  // A sleeping body is not moved by gravity until something touches it.
+  void wake();
   void setSleepingAllowed(bool allowed);
 
   float gravityScale() const;
