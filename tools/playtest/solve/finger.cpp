@@ -42,9 +42,9 @@ std::optional<Vec2> Finger::grab(MovableBlock& piece) {
   return std::nullopt;
 }
 
-bool Finger::drag(MovableBlock& piece, float x) {
+Finger::Stroke Finger::drag(MovableBlock& piece, float x) {
   const std::optional<Vec2> grabbed = grab(piece);
-  if (!grabbed) return false;
+  if (!grabbed) return Stroke::missed;
 
   // The piece follows the finger's travel since the grab, wherever the camera goes meanwhile.
   const Bounds& screen = game_.runtime().screen().visible;
@@ -64,8 +64,9 @@ bool Finger::drag(MovableBlock& piece, float x) {
     const bool arrived = std::abs(piece.x() - from - (end - grabbed->x)) < kArrivedWithin;
     if (point.x == end && stillTicks >= (arrived ? kTicksToLetGo : kTicksToGiveUp)) break;
   }
+  const bool takenOff = !piece.isFocus();
   hand_.lift(point);
-  return true;
+  return takenOff ? Stroke::takenOff : Stroke::lifted;
 }
 
 void Finger::tap(const DisplayObject& object) {
