@@ -13,6 +13,8 @@
 #include "level_engine/gameContext.h"
 #include "level_engine/levelCharacter.h"
 #include "runtime/physics/body.h"
+#include "runtime/physics/physics.h"
+#include "runtime/runtime.h"
 
 namespace wz {
 namespace {
@@ -41,7 +43,9 @@ constexpr Ms kUnblockAfterReset = 100ms;
 constexpr float kRimSlideSpeed = 480;
 constexpr float kRimSlidePerUnit = kTicksPerSecond;  // near the middle, it arrives there in a tick
 constexpr float kMiddleWithin = 0.5f;
-constexpr float kWeighsFrom = 0.5f;  // gravity scale: lighter, it floats with the fume
+constexpr float kWeighsFrom = 0.5f;
+constexpr float kBorneWithin =
+    15;  // content units beyond its outline  // gravity scale: lighter, it floats with the fume
 
 // How far, in content units, a block has to hang out of its cell to be lifted by a drag.
 struct OverhangBand {
@@ -222,9 +226,10 @@ bool MovableBlock::isTall() const { return myName == BlockName::harp || myName =
 
 bool MovableBlock::slideOffRim(Side fallingSide) {
   const CommonLevel& level = commonLevel();
+  // A moving rack, say, may still reach under its centre from a cell of its own.
   const bool applies = !centersOnGaps && std::abs(gravityScale()) >= kWeighsFrom &&
                        !(isCharacter() && game().charGr().onLift) &&
-                       level.isHoleBeside(*this, fallingSide, HolePurpose::unblock);
+                       level.isHoleBeside(*this, fallingSide, HolePurpose::unblock) && !isBorneAtItsCentre();
   holdUpright(applies);
   if (!applies) {
     slidOffRimInRow_.reset();
@@ -245,6 +250,16 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   body()->setLinearVelocity({slide, speed.y});
   slidOffRimInRow_ = cell.row;
   return true;
+}
+
+bool MovableBlock::isBorneAtItsCentre() const {
+  const Bounds own = commonLevel().contentBounds(*this);
+  const Vec2 from = position();
+  const Vec2 to{from.x, gravityScale() < 0 ? own.yMin - kBorneWithin : own.yMax + kBorneWithin};
+  return std::ranges::any_of(runtime().physics().rayCast(from, to), [this](const RayHit& hit) {
+    const Body* other = hit.object->body();
+    return hit.object != this && other && !other->isSensor();
+  });
 }
 
 // Tipping over the corner as it slides off would wedge a block, askew, between the sides of a narrow pit. Once upright

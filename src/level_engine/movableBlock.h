@@ -82,6 +82,8 @@ class MovableBlock : public Block {
   void enterMatrix() override;
   // Tells the crocodiles, ghosts and waiting fumes around its new cell.
   void cellChanged();
+  // Something solid lies right beneath its centre (above it while it floats up), touching it or nearly.
+  bool isBorneAtItsCentre() const;
   void checkHole();
   void trackMotion();
 

@@ -31,10 +31,11 @@ bool overHole(const CommonLevel& level, const Block& block) {
   // What the level calls passable may still bear it for a while: a gate that opens for the key, a piece that falls.
   const Side falling = block.gravityScale() < 0 ? Side::top : Side::bottom;
   const CellBlocks beyond = level.getBlockTypeAt(neighbourOf(*centre, falling));
-  return !beyond.isBorder() && std::ranges::none_of(beyond, [&](const Block* other) {
+  const bool cellIsEmpty = !beyond.isBorder() && std::ranges::none_of(beyond, [&](const Block* other) {
     const Body* support = other->body();
     return other != &block && support && support->isActive() && !support->isSensor();
   });
+  return cellIsEmpty && !static_cast<const MovableBlock&>(block).isBorneAtItsCentre();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTicksOfRest = 6;
 constexpr int kTicksOfRackRest = 15;  // longer than a gear takes to seat and bite
-constexpr int kStrokesPerDrag = 3;
+constexpr int kStrokesPerDrag = 5;
 constexpr int kStrokesOutOfAGate = 8;  // the gate takes the character from the finger while it opens
 constexpr int kStrokesPerRunner = 30;
 constexpr int kStrokesInChamber = 60;
