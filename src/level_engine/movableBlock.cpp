@@ -262,16 +262,19 @@ bool MovableBlock::isBorneAtItsCentre() const {
   });
 }
 
-// Tipping over the corner as it slides off would wedge a block, askew, between the sides of a narrow pit. Once upright
-// it keeps its rotation until it is over a hole no more. The gear rolls, and the character rights itself.
+// Tipping over the corner as it slides off would wedge a block, askew, between the sides of a narrow pit. Set upright
+// once it is nearly so, it keeps its rotation until it is over a hole no more. The gear rolls, and the character rights
+// itself.
 void MovableBlock::holdUpright(bool hold) {
   if (!hold) {
     if (std::exchange(heldUpright_, false)) body()->setFixedRotation(false);
     return;
   }
   if (heldUpright_ || myName == BlockName::gear || isCharacter()) return;
-  const float tilt = rotation() - closestRot(rotation(), isTall() ? 2 * kQuarterTurnDeg : kQuarterTurnDeg);
-  if (std::abs(tilt) > kTiltedBeyondDeg) return;
+  const float upright = closestRot(rotation(), isTall() ? 2 * kQuarterTurnDeg : kQuarterTurnDeg);
+  if (std::abs(rotation() - upright) > kTiltedBeyondDeg) return;
+  // Held askew, it would stay wedged where it is.
+  setRotation(upright);
   heldUpright_ = true;
   body()->setFixedRotation(true);
 }
