@@ -103,7 +103,10 @@ void MovableBlock::enterMatrix() {
 void MovableBlock::resetMotion() {
   forgetHits();
   slidOffRimInRow_.reset();
-  if (body()) holdUpright(false);
+  if (body()) {
+    holdUpright(false);
+    loseGrip(false);
+  }
   touchFrame_ = prevTouchFrame_ = 0;
   slideIsAudible_ = false;
   lastMove = {};
@@ -230,22 +233,25 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   const bool applies = !centersOnGaps && std::abs(gravityScale()) >= kWeighsFrom &&
                        !(isCharacter() && game().charGr().onLift) &&
                        level.isHoleBeside(*this, fallingSide, HolePurpose::unblock) && !isBorneAtItsCentre();
-  holdUpright(applies);
+  loseGrip(applies);
   if (!applies) {
+    holdUpright(false);
     slidOffRimInRow_.reset();
     return false;
   }
   body()->wake();
   const Vec2 speed = velocity();
   const bool falls = (fallingSide == Side::bottom ? speed.y : -speed.y) > kFallingSpeed;
+  const float toMiddle = level.cellToXY(cell).x - x();
+  const bool inMiddle = std::abs(toMiddle) < kMiddleWithin;
+  // In the middle and still held up, it rests on the very edge of a slot no wider than itself: let it tip off that.
+  holdUpright(!inMiddle || falls);
+
   // Once it has slid off a rim it is steered on as it drops past it, so that it does not catch on the far side.
   const bool steered = slidOffRimInRow_ == cell.row;
   if (falls && !steered) return false;
-
-  const float toMiddle = level.cellToXY(cell).x - x();
   const float fastest = falls ? maxXVelocityOverHole : kRimSlideSpeed;
-  const float slide =
-      std::abs(toMiddle) < kMiddleWithin ? 0 : std::clamp(toMiddle * kRimSlidePerUnit, -fastest, fastest);
+  const float slide = inMiddle ? 0 : std::clamp(toMiddle * kRimSlidePerUnit, -fastest, fastest);
   if (slide == 0 && !steered) return false;
   body()->setLinearVelocity({slide, speed.y});
   slidOffRimInRow_ = cell.row;
@@ -260,6 +266,17 @@ bool MovableBlock::isBorneAtItsCentre() const {
     const Body* other = hit.object->body();
     return hit.object != this && other && !other->isSensor();
   });
+}
+
+// Friction alone can hold a block on a corner, or wedged between a corner and the side of a slot no wider than itself.
+void MovableBlock::loseGrip(bool lose) {
+  if (lose == gripBefore_.has_value()) return;
+  if (lose) {
+    gripBefore_ = body()->friction();
+    body()->setFriction(0);
+  } else {
+    body()->setFriction(*std::exchange(gripBefore_, std::nullopt));
+  }
 }
 
 // Tipping over the corner as it slides off would wedge a block, askew, between the sides of a narrow pit. Set upright

@@ -101,6 +101,7 @@ class MovableBlock : public Block {
   void checkHoleWhileDragged(Side fallingSide);
   bool slideOffRim(Side fallingSide);
   void holdUpright(bool hold);
+  void loseGrip(bool lose);
   bool isTall() const;  // stands upright at 0 and 180 degrees only
   bool hitAxisIsFree(const std::optional<Ms>& lastHit, Ms interval) const;
   std::optional<HitStrength> verticalHit(const LevelObject& other) const;
@@ -114,6 +115,7 @@ class MovableBlock : public Block {
   int ticksInPlace_ = 0;
   std::optional<int> slidOffRimInRow_;  // and has not landed since
   bool heldUpright_ = false;            // its rotation fixed as it slides off a rim
+  std::optional<float> gripBefore_;     // its friction, while it has none over a hole
 };
 
 }  // namespace wz

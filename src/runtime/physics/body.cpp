@@ -148,6 +148,17 @@ void Body::setSensor(bool sensor) {
   wakeWithNeighbours();
 }
 
+float Body::friction() const {
+  const b2Fixture* fixture = body_->GetFixtureList();
+  return fixture ? fixture->GetFriction() : 0;
+}
+
+void Body::setFriction(float friction) {
+  for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext())
+    fixture->SetFriction(friction);
+  for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) edge->contact->ResetFriction();
+}
+
 bool Body::isFixedRotation() const { return body_->IsFixedRotation(); }
 
 void Body::setFixedRotation(bool fixed) {
