@@ -149,7 +149,10 @@ void MovableBlock::touchBeganGeneric() {
   notifyAnimalsOfTouch(*this);
   prevTouchFrame_ = touchFrame_;
   touchFrame_ = frameCount;
+  // The drag sets its rotation free or fixes it as it likes, and the finger pulls it with its grip.
   slidOffRimInRow_.reset();
+  heldUpright_ = false;
+  if (body()) loseGrip(false);
   dragState(*this).touchOffsetY = overhangLift();
 }
 
