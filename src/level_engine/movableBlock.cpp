@@ -102,7 +102,6 @@ void MovableBlock::enterMatrix() {
 
 void MovableBlock::resetMotion() {
   forgetHits();
-  slidOffRimInRow_.reset();
   if (body()) {
     holdUpright(false);
     loseGrip(false);
@@ -150,7 +149,6 @@ void MovableBlock::touchBeganGeneric() {
   prevTouchFrame_ = touchFrame_;
   touchFrame_ = frameCount;
   // The drag sets its rotation free or fixes it as it likes, and the finger pulls it with its grip.
-  slidOffRimInRow_.reset();
   heldUpright_ = false;
   if (body()) loseGrip(false);
   dragState(*this).touchOffsetY = overhangLift();
@@ -239,7 +237,6 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   loseGrip(applies);
   if (!applies) {
     holdUpright(false);
-    slidOffRimInRow_.reset();
     return false;
   }
   body()->wake();
@@ -249,15 +246,9 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   const bool inMiddle = std::abs(toMiddle) < kMiddleWithin;
   // In the middle and still held up, it rests on the very edge of a slot no wider than itself: let it tip off that.
   holdUpright(!inMiddle || falls);
-
-  // Once it has slid off a rim it is steered on as it drops past it, so that it does not catch on the far side.
-  const bool steered = slidOffRimInRow_ == cell.row;
-  if (falls && !steered) return false;
-  const float fastest = falls ? maxXVelocityOverHole : kRimSlideSpeed;
-  const float slide = inMiddle ? 0 : std::clamp(toMiddle * kRimSlidePerUnit, -fastest, fastest);
-  if (slide == 0 && !steered) return false;
-  body()->setLinearVelocity({slide, speed.y});
-  slidOffRimInRow_ = cell.row;
+  // Once it falls it goes its own way, as the chapter rules that steer some falls expect.
+  if (falls || inMiddle) return false;
+  body()->setLinearVelocity({std::clamp(toMiddle * kRimSlidePerUnit, -kRimSlideSpeed, kRimSlideSpeed), speed.y});
   return true;
 }
 

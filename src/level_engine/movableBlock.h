@@ -113,9 +113,8 @@ class MovableBlock : public Block {
   bool slideIsAudible_ = false;
   std::optional<Vec2> roundedPosition_;
   int ticksInPlace_ = 0;
-  std::optional<int> slidOffRimInRow_;  // and has not landed since
-  bool heldUpright_ = false;            // its rotation fixed as it slides off a rim
-  std::optional<float> gripBefore_;     // its friction, while it has none over a hole
+  bool heldUpright_ = false;         // its rotation fixed as it slides off a rim
+  std::optional<float> gripBefore_;  // its friction, while it has none over a hole
 };
 
 }  // namespace wz
