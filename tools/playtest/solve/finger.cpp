@@ -50,7 +50,8 @@ Finger::Stroke Finger::drag(MovableBlock& piece, float x) {
   const Bounds& screen = game_.runtime().screen().visible;
   const float from = piece.x();
   const float travel = x - from + std::copysign(sloppiness(0, kWorstOvershoot), x - from);
-  const float end = std::clamp(grabbed->x + travel, screen.xMin + kScreenMargin, screen.xMax - kScreenMargin);
+  const float wanted = grabbed->x + travel;
+  const float end = std::clamp(wanted, screen.xMin + kScreenMargin, screen.xMax - kScreenMargin);
   const float speed = kUsualSpeed * std::exp2(sloppiness(-1, 1));
 
   Vec2 point = *grabbed;
@@ -66,7 +67,8 @@ Finger::Stroke Finger::drag(MovableBlock& piece, float x) {
   }
   const bool takenOff = !piece.isFocus();
   hand_.lift(point);
-  return takenOff ? Stroke::takenOff : Stroke::lifted;
+  if (takenOff) return Stroke::takenOff;
+  return end == wanted ? Stroke::lifted : Stroke::screenEdge;
 }
 
 void Finger::tap(const DisplayObject& object) {

@@ -20,9 +20,10 @@ class Finger {
   Finger(Hand& hand, GameContext& game, std::optional<std::uint64_t> sloppySeed);
 
   enum class Stroke {
-    missed,   // the piece could not be picked up
-    lifted,   // the finger let go: the piece is there, or sticks
-    takenOff  // the game ended the drag: over a hole, in a fall, at a gate
+    missed,      // the piece could not be picked up
+    lifted,      // the finger let go: the piece is there, or sticks
+    takenOff,    // the game ended the drag: over a hole, in a fall, at a gate
+    screenEdge,  // the finger let go at the edge of the screen, short of where the piece was to go
   };
   // One stroke towards an x in chapter coordinates.
   Stroke drag(MovableBlock& piece, float x);

@@ -216,8 +216,9 @@ void Player::playDrag(Words& words) {
   dragToColumn(*piece, words.takeNumber<int>("the column"));
 }
 
-// Like a player, it takes a new stroke only where the game took the piece from the finger: over a hole that it then
-// did not fall into, or while a gate opened. A piece that stops short, or hangs, is not pulled again.
+// Like a player, it takes a new stroke only where the game took the piece from the finger (over a hole that it then
+// did not fall into, or while a gate opened) or where the finger reached the edge of the screen. A piece that stops
+// short, or hangs, is not pulled again.
 void Player::dragToColumn(MovableBlock& piece, int column) {
   const int row = piece.cell.row;
   const float x = commonLevel().cellToXY({row, column, levelNum_}).x;
@@ -228,7 +229,8 @@ void Player::dragToColumn(MovableBlock& piece, int column) {
     if (ended == Finger::Stroke::missed && !gone()) fail("the piece cannot be picked up");
     finger_.waitForRest(kTicksOfRest);
     noteStrokes(stroke);
-    if (gone() || ended != Finger::Stroke::takenOff || std::abs(piece.x() - x) < kCloseToCentre) break;
+    const bool goesOn = ended == Finger::Stroke::takenOff || ended == Finger::Stroke::screenEdge;
+    if (gone() || !goesOn || std::abs(piece.x() - x) < kCloseToCentre) break;
   }
   if (!gone() && piece.cell.column != column) fail("the piece does not get there");
 }
