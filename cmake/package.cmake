@@ -38,8 +38,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "physics puzzles in six castles, for young
 set(CPACK_PACKAGE_DESCRIPTION [[
 Wuzzlets: Gloamhold is a physics puzzle game for children of about five to
 eight. Roll a round little creature through six castles of gears, crates,
-crocodiles, ghosts and potions, collect sweets, and feed them to the dragon
-for new costumes. Nobody needs to be able to read. Up to six players keep
+crocodiles, ghosts and potions, collect candy, and feed it to the dragon for
+new costumes. Nobody needs to be able to read. Up to six players keep
 their own progress on this computer, and each castle has an easy and a hard
 way through it. The game speaks 17 languages and uses no network.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
