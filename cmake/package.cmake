@@ -24,6 +24,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/wuzzlets.6.gz DESTINATION share/ma
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
 file(CREATE_LINK ../${game_folder}/wuzzlets ${PROJECT_BINARY_DIR}/links/wuzzlets SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION bin COMPONENT command)
+install(CODE "set(wuzzlets_entry ${app_id}.desktop)" COMPONENT command)
+install(SCRIPT cmake/wholeCommandInEntry.cmake COMPONENT command)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/wuzzlets
         COMPONENT debian EXCLUDE_FROM_ALL)
