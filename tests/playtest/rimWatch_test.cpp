@@ -79,4 +79,40 @@ TEST(RimWatch, LetsAPieceRestShortOfTheEdge) {
 }
 
 }  // namespace
+// The second crate reaches from its own cell into the hole, which is then too narrow for the first to fall into.
+TEST(RimWatch, LetsAPieceLieAcrossAGapNarrowerThanItself) {
+  const std::string chain = R"(
+1 runner
+.........
+.........
+.........
+.........
+@...C....
+#####.C..
+#########
+
+2 runner right
+.........
+.........
+.........
+.........
+@........
+#########
+#########
+indoors
+)";
+  const ScratchFolder folder;
+  Session session({.game = GameStart{.chain = chain}, .faultPictures = folder.path()});
+  session.hand().wait(1000ms);
+  const CommonLevel& level = session.game()->game().commonLevel();
+  for (Block* below : level.getBlockTypeAt({6, 7, 1})) {
+    if (below->myName != BlockName::chest) continue;
+    below->setPosition({level.cellToXY({6, 7, 1}).x - kCellSize / 2 + 5, below->y()});
+    below->body()->setLinearDamping(1e6f);
+  }
+  plant(session, 30);
+  session.hand().wait(2000ms);
+  EXPECT_THAT(session.errors(), IsEmpty());
+}
+
 }  // namespace wz

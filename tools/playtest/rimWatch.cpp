@@ -10,13 +10,38 @@
 #include "level_engine/gameContext.h"
 #include "level_engine/levelCharacter.h"
 #include "level_engine/movableBlock.h"
+#include "levels/cell.h"
 #include "runtime/physics/body.h"
+#include "runtime/physics/physics.h"
+#include "runtime/runtime.h"
 
 namespace wz {
 namespace {
 
 constexpr float kStillWithin = 0.5f;  // content units from one tick to the next
 constexpr float kWeighsFrom = 0.5f;   // gravity scale: lighter, it floats on a fume and may rest anywhere
+constexpr float kCellMargin = 10;     // content units kept off a cell's sides, where its neighbours' masonry begins
+constexpr int kRaysAcross = 5;        // down through the cell below, across the block's width
+
+// Nothing solid stands in the part of the cell below that the block would fall through. A body that the cell does
+// not list may still reach into it, such as the character beside the hole, and then the block is wedged over a gap
+// narrower than itself rather than hanging over a drop.
+bool hasRoomToFall(const CommonLevel& level, const Block& block, const Cell& below, Side falling) {
+  const Bounds own = level.contentBounds(block);
+  const Vec2 middle = level.cellToXY(below);
+  const float left = std::max(own.xMin, middle.x - kCellSize / 2 + kCellMargin);
+  const float right = std::min(own.xMax, middle.x + kCellSize / 2 - kCellMargin);
+  const float fromY = falling == Side::top ? own.yMin : own.yMax;
+  const float toY = middle.y + (falling == Side::top ? -1.f : 1.f) * (kCellSize / 2 - kCellMargin);
+  for (int i = 0; i < kRaysAcross && left < right; ++i) {
+    const float x = left + (right - left) * static_cast<float>(i) / (kRaysAcross - 1);
+    for (const RayHit& hit : block.runtime().physics().rayCast({x, fromY}, {x, toY})) {
+      const Body* other = hit.object->body();
+      if (hit.object != &block && other && !other->isSensor()) return false;
+    }
+  }
+  return true;
+}
 
 // Its centre lies over a cell through which it would fall, and nothing holds it there on purpose.
 bool overHole(const CommonLevel& level, const Block& block) {
@@ -30,12 +55,14 @@ bool overHole(const CommonLevel& level, const Block& block) {
   if (level.getBlockTypeAt(*centre).bridgeOrClosedHatchInCell()) return false;
   // What the level calls passable may still bear it for a while: a gate that opens for the key, a piece that falls.
   const Side falling = block.gravityScale() < 0 ? Side::top : Side::bottom;
-  const CellBlocks beyond = level.getBlockTypeAt(neighbourOf(*centre, falling));
+  const Cell below = neighbourOf(*centre, falling);
+  const CellBlocks beyond = level.getBlockTypeAt(below);
   const bool cellIsEmpty = !beyond.isBorder() && std::ranges::none_of(beyond, [&](const Block* other) {
     const Body* support = other->body();
     return other != &block && support && support->isActive() && !support->isSensor();
   });
-  return cellIsEmpty && !static_cast<const MovableBlock&>(block).isBorneAtItsCentre();
+  return cellIsEmpty && hasRoomToFall(level, block, below, falling) &&
+         !static_cast<const MovableBlock&>(block).isBorneAtItsCentre();
 }
 
 }  // namespace
