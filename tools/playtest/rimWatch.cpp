@@ -31,7 +31,9 @@ bool hasRoomToFall(const CommonLevel& level, const Block& block, const Cell& bel
   const Vec2 middle = level.cellToXY(below);
   const float left = std::max(own.xMin, middle.x - kCellSize / 2 + kCellMargin);
   const float right = std::min(own.xMax, middle.x + kCellSize / 2 - kCellMargin);
-  const float fromY = falling == Side::top ? own.yMin : own.yMax;
+  // From its centre, since a tilted block's bounds reach into what it lies on, and a ray that starts inside a body
+  // does not see it.
+  const float fromY = block.position().y;
   const float toY = middle.y + (falling == Side::top ? -1.f : 1.f) * (kCellSize / 2 - kCellMargin);
   for (int i = 0; i < kRaysAcross && left < right; ++i) {
     const float x = left + (right - left) * static_cast<float>(i) / (kRaysAcross - 1);
