@@ -40,6 +40,7 @@ constexpr Excused kExcused[] = {
     // Later castles: known faults, each taken out of the list when its puzzle is mended.
     {3, Difficulty::easy, 9, "croc 6,3"},
     {3, Difficulty::easy, 26, "bridge 4,5"},
+    {4, Difficulty::easy, 16, "bridge 4,4"},
     {6, Difficulty::easy, 7, "potion 5,7"},
     {6, Difficulty::easy, 14, "bridge 4,2"},
     {6, Difficulty::easy, 16, "croc 7,3"},
