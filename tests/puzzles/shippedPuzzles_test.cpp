@@ -42,7 +42,6 @@ constexpr Excused kExcused[] = {
     {3, Difficulty::easy, 26, "bridge 4,5"},
     {4, Difficulty::easy, 16, "bridge 4,4"},
     {6, Difficulty::easy, 14, "bridge 4,2"},
-    {6, Difficulty::easy, 16, "croc 7,3"},
     {6, Difficulty::easy, 29, "croc 7,4"},
     {6, Difficulty::easy, 38, "bridge 3,4"},
 };
