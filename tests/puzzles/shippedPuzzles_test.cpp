@@ -43,7 +43,6 @@ constexpr Excused kExcused[] = {
     {4, Difficulty::easy, 16, "bridge 4,4"},
     {6, Difficulty::easy, 14, "bridge 4,2"},
     {6, Difficulty::easy, 29, "croc 7,4"},
-    {6, Difficulty::easy, 38, "bridge 3,4"},
 };
 
 // The castles that are ours to dress.
