@@ -41,7 +41,6 @@ constexpr Excused kExcused[] = {
     {3, Difficulty::easy, 9, "croc 6,3"},
     {3, Difficulty::easy, 26, "bridge 4,5"},
     {4, Difficulty::easy, 16, "bridge 4,4"},
-    {6, Difficulty::easy, 29, "croc 7,4"},
 };
 
 // The castles that are ours to dress.
