@@ -24,6 +24,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/wuzzlets.6.gz DESTINATION share/ma
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
 file(CREATE_LINK ../${game_folder}/wuzzlets ${PROJECT_BINARY_DIR}/links/wuzzlets SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION bin COMPONENT command)
+install(CODE "set(wuzzlets_entry ${app_id}.desktop)" COMPONENT command)
+install(SCRIPT cmake/wholeCommandInEntry.cmake COMPONENT command)
 install(FILES ${PROJECT_BINARY_DIR}/links/wuzzlets DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/wuzzlets
         COMPONENT debian EXCLUDE_FROM_ALL)
@@ -38,8 +40,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "physics puzzles in six castles, for young
 set(CPACK_PACKAGE_DESCRIPTION [[
 Wuzzlets: Gloamhold is a physics puzzle game for children of about five to
 eight. Roll a round little creature through six castles of gears, crates,
-crocodiles, ghosts and potions, collect sweets, and feed them to the dragon
-for new costumes. Nobody needs to be able to read. Up to six players keep
+crocodiles, ghosts and potions, collect candy, and feed it to the dragon for
+new costumes. Nobody needs to be able to read. Up to six players keep
 their own progress on this computer, and each castle has an easy and a hard
 way through it. The game speaks 17 languages and uses no network.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/common.h"
 #include "foundation/common/drag.h"
@@ -12,6 +13,8 @@
 #include "level_engine/gameContext.h"
 #include "level_engine/levelCharacter.h"
 #include "runtime/physics/body.h"
+#include "runtime/physics/physics.h"
+#include "runtime/runtime.h"
 
 namespace wz {
 namespace {
@@ -34,6 +37,15 @@ constexpr float kTiltedBeyondDeg = 5;
 constexpr float kQuarterTurnDeg = 90;
 constexpr Ms kStraightenTime = 250ms;
 constexpr Ms kUnblockAfterReset = 100ms;
+
+// A block that lies still with its centre over a hole is slid on toward the hole's middle, at most this fast (content
+// units a second).
+constexpr float kRimSlideSpeed = 480;
+constexpr float kRimSlidePerUnit = kTicksPerSecond;  // near the middle, it arrives there in a tick
+constexpr float kMiddleWithin = 0.5f;
+constexpr float kWeighsFrom = 0.5f;
+constexpr float kBorneWithin =
+    15;  // content units beyond its outline  // gravity scale: lighter, it floats with the fume
 
 // How far, in content units, a block has to hang out of its cell to be lifted by a drag.
 struct OverhangBand {
@@ -90,6 +102,10 @@ void MovableBlock::enterMatrix() {
 
 void MovableBlock::resetMotion() {
   forgetHits();
+  if (body()) {
+    holdUpright(false);
+    loseGrip(false);
+  }
   touchFrame_ = prevTouchFrame_ = 0;
   slideIsAudible_ = false;
   lastMove = {};
@@ -132,6 +148,9 @@ void MovableBlock::touchBeganGeneric() {
   notifyAnimalsOfTouch(*this);
   prevTouchFrame_ = touchFrame_;
   touchFrame_ = frameCount;
+  // The drag sets its rotation free or fixes it as it likes, and the finger pulls it with its grip.
+  heldUpright_ = false;
+  if (body()) loseGrip(false);
   dragState(*this).touchOffsetY = overhangLift();
 }
 
@@ -169,17 +188,19 @@ void MovableBlock::checkHole() {
   const Side fallingSide = gravityScale() < 0 ? Side::top : Side::bottom;
   if (isFocus()) return checkHoleWhileDragged(fallingSide);
 
-  if (!isMoving) {
+  // A block that slides off a rim is straightened at once, before it can wedge; the character is not shaken then.
+  const bool slides = slideOffRim(fallingSide);
+  if ((slides && !isCharacter()) || !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
         level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
       tryToUnblock();
     }
-    return;
   }
+  if (!isMoving) return;
 
   const bool overHole = level.isHoleBeside(*this, fallingSide, HolePurpose::isFalling);
   const Vec2 speed = velocity();
-  if (overHole && std::abs(speed.x) > maxXVelocityOverHole) {
+  if (overHole && !slides && std::abs(speed.x) > maxXVelocityOverHole) {
     body()->setLinearVelocity({std::copysign(maxXVelocityOverHole, speed.x), speed.y});
   }
   if (isCharacter()) game().charGr().isFallingFunc(overHole && speed.y > kFallingSpeed);
@@ -201,6 +222,74 @@ void MovableBlock::checkHoleWhileDragged(Side fallingSide) {
   }
 }
 
+// With its centre past the edge of what carries it, a block would often stay there: a tilted body balances on the
+// corner, friction holds one whose rotation is fixed, a round one at rest has nothing to roll it on, and a body that
+// slept keeps sleeping. Whatever its kind and its support, it is slid on over the hole, into which it then falls, and
+// a shake that would carry it back onto the ledge is not begun meanwhile. The mirror centres itself instead.
+bool MovableBlock::isTall() const { return myName == BlockName::harp || myName == BlockName::potion; }
+
+bool MovableBlock::slideOffRim(Side fallingSide) {
+  const CommonLevel& level = commonLevel();
+  // A moving rack, say, may still reach under its centre from a cell of its own.
+  const bool applies = !centersOnGaps && std::abs(gravityScale()) >= kWeighsFrom &&
+                       !(isCharacter() && game().charGr().onLift) &&
+                       level.isHoleBeside(*this, fallingSide, HolePurpose::unblock) && !isBorneAtItsCentre();
+  loseGrip(applies);
+  if (!applies) {
+    holdUpright(false);
+    return false;
+  }
+  body()->wake();
+  const Vec2 speed = velocity();
+  const bool falls = (fallingSide == Side::bottom ? speed.y : -speed.y) > kFallingSpeed;
+  const float toMiddle = level.cellToXY(cell).x - x();
+  const bool inMiddle = std::abs(toMiddle) < kMiddleWithin;
+  // In the middle and still held up, it rests on the very edge of a slot no wider than itself: let it tip off that.
+  holdUpright(!inMiddle || falls);
+  // Once it falls it goes its own way, as the chapter rules that steer some falls expect.
+  if (falls || inMiddle) return false;
+  body()->setLinearVelocity({std::clamp(toMiddle * kRimSlidePerUnit, -kRimSlideSpeed, kRimSlideSpeed), speed.y});
+  return true;
+}
+
+bool MovableBlock::isBorneAtItsCentre() const {
+  const Bounds own = commonLevel().contentBounds(*this);
+  const Vec2 from = position();
+  const Vec2 to{from.x, gravityScale() < 0 ? own.yMin - kBorneWithin : own.yMax + kBorneWithin};
+  return std::ranges::any_of(runtime().physics().rayCast(from, to), [this](const RayHit& hit) {
+    const Body* other = hit.object->body();
+    return hit.object != this && other && !other->isSensor();
+  });
+}
+
+// Friction alone can hold a block on a corner, or wedged between a corner and the side of a slot no wider than itself.
+void MovableBlock::loseGrip(bool lose) {
+  if (lose == gripBefore_.has_value()) return;
+  if (lose) {
+    gripBefore_ = body()->friction();
+    body()->setFriction(0);
+  } else {
+    body()->setFriction(*std::exchange(gripBefore_, std::nullopt));
+  }
+}
+
+// Tipping over the corner as it slides off would wedge a block, askew, between the sides of a narrow pit. Set upright
+// once it is nearly so, it keeps its rotation until it is over a hole no more. The gear rolls, and the character rights
+// itself.
+void MovableBlock::holdUpright(bool hold) {
+  if (!hold) {
+    if (std::exchange(heldUpright_, false)) body()->setFixedRotation(false);
+    return;
+  }
+  if (heldUpright_ || myName == BlockName::gear || isCharacter()) return;
+  const float upright = closestRot(rotation(), isTall() ? 2 * kQuarterTurnDeg : kQuarterTurnDeg);
+  if (std::abs(rotation() - upright) > kTiltedBeyondDeg) return;
+  // Held askew, it would stay wedged where it is.
+  setRotation(upright);
+  heldUpright_ = true;
+  body()->setFixedRotation(true);
+}
+
 bool MovableBlock::eligibleForUnblock() {
   if (centersOnGaps) return true;
   if (myName == BlockName::gear) return false;
@@ -213,9 +302,8 @@ void MovableBlock::tryToUnblock() {
     if (!transActive(*this, moveXTransIndex)) centerToCell();
     return;
   }
-  const bool isTall = myName == BlockName::harp || myName == BlockName::potion;
   rotateObj({.obj = *this,
-             .v1 = closestRot(rotation(), isTall ? 2 * kQuarterTurnDeg : kQuarterTurnDeg),
+             .v1 = closestRot(rotation(), isTall() ? 2 * kQuarterTurnDeg : kQuarterTurnDeg),
              .dur = kStraightenTime});
 }
 

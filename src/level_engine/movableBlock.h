@@ -83,6 +83,8 @@ class MovableBlock : public Block {
   void enterMatrix() override;
   // Tells the crocodiles, ghosts and waiting fumes around its new cell.
   void cellChanged();
+  // Something solid lies right beneath its centre (above it while it floats up), touching it or nearly.
+  bool isBorneAtItsCentre() const;
   void checkHole();
   void trackMotion();
 
@@ -98,6 +100,10 @@ class MovableBlock : public Block {
   void setMoving(bool moving);
   float overhangLift() const;
   void checkHoleWhileDragged(Side fallingSide);
+  bool slideOffRim(Side fallingSide);
+  void holdUpright(bool hold);
+  void loseGrip(bool lose);
+  bool isTall() const;  // stands upright at 0 and 180 degrees only
   bool hitAxisIsFree(const std::optional<Ms>& lastHit, Ms interval) const;
   std::optional<HitStrength> verticalHit(const LevelObject& other) const;
   std::optional<HitStrength> sidewaysHit(const LevelObject& other) const;
@@ -108,6 +114,8 @@ class MovableBlock : public Block {
   bool slideIsAudible_ = false;
   std::optional<Vec2> roundedPosition_;
   int ticksInPlace_ = 0;
+  bool heldUpright_ = false;         // its rotation fixed as it slides off a rim
+  std::optional<float> gripBefore_;  // its friction, while it has none over a hole
 };
 
 }  // namespace wz

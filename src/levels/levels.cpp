@@ -36,20 +36,16 @@ Levels::Levels(const Files& files, Log& log) : files_(files), log_(log) {}
 
 void Levels::initLevels(Difficulty difficulty) {
   index_[difficulty].clear();
-  for (int chapter = 1; chapter <= kNumChapters; ++chapter) {
+  for (int chapter = 1; chapter <= kNumChapters; ++chapter)
     index_[difficulty].push_back(indexChain(difficulty, chapter));
-    if (!isChainKnown(difficulty, chapter)) {
-      log_.print(
-          "ERROR: {} gives no level: its castle cannot be played, and the players' progress there is kept as it is",
-          chainFileName(difficulty, chapter));
-    }
-  }
 }
 
 ChapterTable Levels::loadChapter(Difficulty difficulty, const BuildTableRequest& request) const {
   log_.debug("----------------CHAPTER {} - {}-------------------------", request.chapter,
              difficulty == Difficulty::easy ? "EASY" : "HARD");
-  ChapterTable table = buildTable(chainText(difficulty, request.chapter), request);
+  const std::optional<std::string> text = chainText(difficulty, request.chapter);
+  if (!text) log_.print("ERROR: {} cannot be read", chainFileName(difficulty, request.chapter));
+  ChapterTable table = buildTable(text.value_or(""), request);
   for (const TableFault& fault : table.faults) {
     log_.print("ERROR: {}:{}: {}", chainFileName(difficulty, request.chapter), fault.line, fault.reason);
   }
@@ -106,20 +102,21 @@ int Levels::nearestPuzzleLevel(Difficulty difficulty, int chapter, int level) co
   return nearest;
 }
 
-std::string Levels::chainText(Difficulty difficulty, int chapter) const {
+std::optional<std::string> Levels::chainText(Difficulty difficulty, int chapter) const {
   if (const auto replaced = replacedChains_.find({difficulty, chapter}); replaced != replacedChains_.end())
     return replaced->second;
-  const std::string name = chainFileName(difficulty, chapter);
-  auto text = files_.read(name, Folder::resources, kLargestChainFile);
-  if (!text) log_.print("ERROR: {} cannot be read", name);
-  return std::move(text).value_or("");
+  return files_.read(chainFileName(difficulty, chapter), Folder::resources, kLargestChainFile);
 }
 
 Chain Levels::indexChain(Difficulty difficulty, int chapter) const {
+  const std::optional<std::string> text = chainText(difficulty, chapter);
   Chain chain;
-  for (const bool isRunner : readRunnerFlags(chainText(difficulty, chapter))) chain.push_back({isRunner});
-  // Said as the file is read, since nobody could tap such a castle to find out.
-  if (chain.empty()) log_.print("ERROR: {}:1: the chain has no levels", chainFileName(difficulty, chapter));
+  for (const bool isRunner : readRunnerFlags(text.value_or(""))) chain.push_back({isRunner});
+  // Said once and as the file is read, since nobody could tap such a castle to find out.
+  if (chain.empty()) {
+    log_.print("ERROR: {}{}: its castle cannot be played, and the players' progress there is kept as it is",
+               chainFileName(difficulty, chapter), text ? ":1: the chain has no levels" : " cannot be read");
+  }
   return chain;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,7 +55,8 @@ class Levels {
   int nearestPuzzleLevel(Difficulty difficulty, int chapter, int level) const;
 
  private:
-  std::string chainText(Difficulty difficulty, int chapter) const;
+  // Nothing when the chain's file cannot be read.
+  std::optional<std::string> chainText(Difficulty difficulty, int chapter) const;
   std::vector<IndexRecord> indexChain(Difficulty difficulty, int chapter) const;
   const std::vector<IndexRecord>* findChain(Difficulty difficulty, int chapter, const char* complaint) const;
 

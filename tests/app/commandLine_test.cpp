@@ -46,6 +46,7 @@ TEST(CommandLine, TheManualNamesTheOptionsOfTheHelpAndReadsWithoutAWarning) {
 TEST(CommandLine, EachFailureIsOneLineAndANonZeroExit) {
   const VirtualDisplay display;
   const ScratchFolder elsewhere;
+  const ScratchFolder data;  // a game that gets as far as its data folder must not make the player's
   const std::pair<std::string, const char*> cases[] = {
       {"./wuzzlets --fast", "unknown option --fast"},
       {"./wuzzlets --window", "--window needs a size"},
@@ -56,7 +57,7 @@ TEST(CommandLine, EachFailureIsOneLineAndANonZeroExit) {
       {fmt::format("cp wuzzlets {0} && {0}/wuzzlets", elsewhere.path()), "resource folder"},
   };
   for (const auto& [command, complaint] : cases) {
-    const ShellResult result = runInBuildFolder(command);
+    const ShellResult result = runInBuildFolder(fmt::format("export XDG_DATA_HOME={}; {}", data.path(), command));
     EXPECT_EQ(result.status, 1) << command;
     EXPECT_THAT(result.output, testing::MatchesRegex(fmt::format("wuzzlets: [^\n]*{}[^\n]*\n", complaint)));
   }

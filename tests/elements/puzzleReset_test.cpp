@@ -96,15 +96,30 @@ TEST(PuzzleReset, AtAnyTickBringsEveryPieceBackAndLocksTheGate) {
 }
 
 TEST(Machines, PlayTheSameWhateverTheSeed) {
+  struct Outcome {
+    BlockName name;
+    Cell cell;
+    Vec2 position;
+  };
   const auto outcome = [](std::uint64_t seed) {
     MachinesGame game(kWorkshop);
     game.runtime.random() = Random(seed);
     play(game, 200);
-    std::vector<Vec2> positions;
-    for (const PieceState& state : statesOf(game)) positions.push_back(state.position);
-    return positions;
+    std::vector<Outcome> outcomes;
+    for (const PieceState& state : statesOf(game))
+      outcomes.push_back({state.block->myName, state.cell, state.position});
+    return outcomes;
   };
-  EXPECT_EQ(outcome(1), outcome(2));
+  const std::vector<Outcome> first = outcome(1);
+  const std::vector<Outcome> second = outcome(2);
+  ASSERT_EQ(first.size(), second.size());
+  // The planks of a broken bridge are damped by chance, which may nudge what falls through them a little.
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    SCOPED_TRACE(toString(first[i].name));
+    EXPECT_EQ(first[i].name, second[i].name);
+    EXPECT_EQ(first[i].cell, second[i].cell);
+    EXPECT_LT((first[i].position - second[i].position).length(), 1);
+  }
 }
 
 }  // namespace

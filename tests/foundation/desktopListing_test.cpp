@@ -142,6 +142,32 @@ TEST(DesktopListing, TheEntryAndTheListingNameEachOtherTheIconAndThisVersion) {
   }
 }
 
+// The checker of Debian 12 takes any id and any value in a content rating, and a software centre shows a rating that
+// it cannot read as unknown.
+TEST(DesktopListing, TheContentRatingSpeaksOnlyTheWordsOfItsScheme) {
+  static const std::set<std::string, std::less<>> kAttributes{
+      "violence-cartoon", "violence-fantasy",     "violence-realistic", "violence-bloodshed",
+      "violence-sexual",  "violence-desecration", "violence-slavery",   "violence-worship",
+      "drugs-alcohol",    "drugs-narcotics",      "drugs-tobacco",      "sex-nudity",
+      "sex-themes",       "sex-homosexuality",    "sex-prostitution",   "sex-adultery",
+      "sex-appearance",   "language-profanity",   "language-humor",     "language-discrimination",
+      "social-chat",      "social-info",          "social-audio",       "social-location",
+      "social-contacts",  "money-purchasing",     "money-advertising",  "money-gambling"};
+  static const std::set<std::string, std::less<>> kLevels{"none", "mild", "moderate", "intense"};
+  const XmlElement component = listing();
+  const XmlElement* rating = childNamed(component, "content_rating");
+  ASSERT_NE(rating, nullptr);
+  EXPECT_EQ(rating->attributes.at("type"), "oars-1.1");
+  std::set<std::string> seen;
+  for (const XmlElement& attribute : rating->children) {
+    EXPECT_EQ(attribute.name, "content_attribute");
+    const std::string id = attribute.attributes.at("id");
+    EXPECT_TRUE(kAttributes.contains(id)) << id;
+    EXPECT_TRUE(seen.insert(id).second) << id << " twice";
+    EXPECT_TRUE(kLevels.contains(attribute.text.value_or(""))) << id << ": " << attribute.text.value_or("");
+  }
+}
+
 TEST(DesktopListing, TheEntryIsInTheGamesLanguagesAndNamedAsTheGameNamesItself) {
   const std::map<std::string, Texts> entry = desktopEntry();
   for (const char* key : {"Name", "Comment", "Keywords"}) expectInTheGamesLanguages(key, entry.at(key));

@@ -43,6 +43,23 @@ class Dressing : public MenuVisit<NavCharacters, SceneId::characters> {
     tap(kAddButton, 1500ms);
   }
 
+  // From the characters screen into the game at the middle castle, and back.
+  void enterGame() {
+    tap(*navigation().nextButton());
+    ASSERT_TRUE(arrivesOn(SceneId::levels));
+    hand().wait(1500ms);
+    tap(Vec2{halfW, halfH});
+    ASSERT_TRUE(arrivesOn(SceneId::game));
+  }
+  void leaveGame() {
+    escape();
+    ASSERT_TRUE(arrivesOn(SceneId::levels));
+    hand().wait(500ms);
+    escape();
+    ASSERT_TRUE(arrivesOn(SceneId::characters));
+    hand().wait(1000ms);
+  }
+
   int looseCopies() { return static_cast<int>(allBelow<PartGroup>(screen()).size() - screen().rows().tiles().size()); }
 };
 
@@ -52,21 +69,12 @@ TEST_F(Dressing, TheOutfitIsWornInTheLevelAndSurvivesClosingTheWindow) {
   tap(tile(PartType::hair, 1));
   drag(tile(PartType::hats, 3).localToContent(), character());
 
-  tap(*navigation().nextButton());
-  ASSERT_TRUE(arrivesOn(SceneId::levels));
-  hand().wait(1500ms);
-  tap(Vec2{halfW, halfH});
-  ASSERT_TRUE(arrivesOn(SceneId::game));
+  ASSERT_NO_FATAL_FAILURE(enterGame());
   const CharParts& playing = characterOf(session().game()->game()).getBP();
   ASSERT_TRUE(playing.hatOval && (playing.hairOval || playing.hairBack));
   EXPECT_EQ(playing.hatOval->entry.id, hat);
 
-  escape();
-  ASSERT_TRUE(arrivesOn(SceneId::levels));
-  hand().wait(500ms);
-  escape();
-  ASSERT_TRUE(arrivesOn(SceneId::characters));
-  hand().wait(1000ms);
+  ASSERT_NO_FATAL_FAILURE(leaveGame());
   tap(tile(PartType::props, 1));
   const std::string prop = tile(PartType::props, 1).id;
 
@@ -87,18 +95,9 @@ TEST_F(Dressing, TheCharactersFeelTheLastGamesTrap) {
     return false;
   };
   const auto playAndLeave = [&](bool trapped) {
-    tap(*navigation().nextButton());
-    ASSERT_TRUE(arrivesOn(SceneId::levels));
-    hand().wait(1500ms);
-    tap(Vec2{halfW, halfH});
-    ASSERT_TRUE(arrivesOn(SceneId::game));
+    ASSERT_NO_FATAL_FAILURE(enterGame());
     if (trapped) session().game()->game().commonLevel().setTrapped(true);
-    escape();
-    ASSERT_TRUE(arrivesOn(SceneId::levels));
-    hand().wait(500ms);
-    escape();
-    ASSERT_TRUE(arrivesOn(SceneId::characters));
-    hand().wait(1000ms);
+    ASSERT_NO_FATAL_FAILURE(leaveGame());
   };
   EXPECT_TRUE(cheersUp());
   playAndLeave(true);

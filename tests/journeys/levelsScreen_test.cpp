@@ -111,7 +111,8 @@ TEST(LevelsScreen, AChapterWithoutLevelsIsRefusedAndTheScreenComesBack) {
     Session session({.withoutScene = true});
     session.app().levels().replaceChain(Difficulty::easy, 1, "");
     EXPECT_THAT(session.errors(),
-                testing::ElementsAre("ERROR: level_data/levelTable_ch1/easy.txt:1: the chain has no levels"))
+                testing::ElementsAre("ERROR: level_data/levelTable_ch1/easy.txt:1: the chain has no levels: its castle "
+                                     "cannot be played, and the players' progress there is kept as it is"))
         << "as it is read, before anyone taps its castle";
     Navigation& navigation = session.app().navigation();
     if (fromCastle) {

@@ -49,7 +49,8 @@ TEST(Levels, SaysAsItIsReadThatAChainHasNoLevelsAndShowsEveryByteOfAFault) {
     test.lines.clear();
     test.levels.replaceChain(easy, 2, text);
     EXPECT_THAT(test.lines,
-                testing::ElementsAre("ERROR: level_data/levelTable_ch2/easy.txt:1: the chain has no levels"));
+                testing::ElementsAre("ERROR: level_data/levelTable_ch2/easy.txt:1: the chain has no levels: its castle "
+                                     "cannot be played, and the players' progress there is kept as it is"));
   }
   test.lines.clear();
   test.levels.replaceChain(hard, 3, std::string("runner\n@.\0.\n####", 17));

@@ -295,8 +295,9 @@ TEST_F(UserProfilesTest, DraftsOfACutShortSaveAreRemovedAndNeverTakenForProgress
   restart().active().setName("Mia");
   profiles->saveProfiles();
   const std::string draft = R"({"isAvailable": true, "isActive": true, "name": "Draft"})";
-  const std::vector<std::string> drafts{"profile1.json.a1B2c3", "profile1.json.XXXXXX", "profile4.json.zzzzzz"};
-  const std::vector<std::string> others{"profile1.json.damaged", "profile1.json.abc", "notes.json.a1B2c3"};
+  const std::vector<std::string> drafts{"profile1.json.draft-a1B2c3", "profile1.json.draft-XXXXXX",
+                                        "profile4.json.draft-zzzzzz"};
+  const std::vector<std::string> others{"profile1.json.damaged", "profile1.json.backup", "notes.json.draft-a1B2c3"};
   for (const std::string& name : drafts) std::ofstream(documents.path() + "/" + name) << draft;
   for (const std::string& name : others) std::ofstream(documents.path() + "/" + name) << draft;
   EXPECT_THAT(restart().getAvailableProfileIDs(), ElementsAre(1));
@@ -360,7 +361,10 @@ TEST_F(UserProfilesTest, AChainThatCannotBeReadLeavesItsChapterAsItWas) {
   shipChains(true);
   lines.clear();
   player = load();
-  EXPECT_TRUE(hasLogged("ERROR: level_data/levelTable_ch2/easy.txt gives no level"));
+  EXPECT_THAT(lines,
+              ElementsAre("ERROR: level_data/levelTable_ch2/easy.txt cannot be read: its castle cannot be played, "
+                          "and the players' progress there is kept as it is"))
+      << "one line for the one fault";
   EXPECT_EQ(player->puzzlesSolvedInChapter(2), 3);
   EXPECT_EQ(player->puzzleLastPlayed(), (PuzzleID{2, 4}));
   EXPECT_EQ(player->sweetsBugs(CollectibleKind::spiders, 2).front().cell, (Cell{2, 3, 7}));

@@ -87,11 +87,13 @@ TEST_F(FilesTest, WhatCannotBeOpenedIsToldFromWhatIsMissing) {
   for (const auto& [name, fault] : cases) EXPECT_EQ(files_.readWhole(name, Folder::documents).fault, fault) << name;
 }
 
-// Each draft has six letters or digits after the file's name.
+// Each draft has ".draft-" and six letters or digits after the file's name; a copy kept by hand, as "p.json.backup",
+// is no draft.
 TEST_F(FilesTest, OnlyTheDraftsOfTheNamedFileAreRemoved) {
-  const std::vector<std::string> drafts{"p.json.a1B2c3", "p.json.XXXXXX"};
-  const std::vector<std::string> kept{"p.json",         "p.json.damaged", "p.json.a1B2c",
-                                      "p.json.a1B2c3d", "q.json.a1B2c3",  "p.json.a1-2c3"};
+  const std::vector<std::string> drafts{"p.json.draft-a1B2c3", "p.json.draft-XXXXXX"};
+  const std::vector<std::string> kept{
+      "p.json",        "p.json.damaged",       "p.json.draft-a1B2c",  "p.json.backup",
+      "p.json.a1B2c3", "p.json.draft-a1B2c3d", "q.json.draft-a1B2c3", "p.json.draft-a1-2c3"};
   for (const std::string& name : drafts) files_.write(name, "draft");
   for (const std::string& name : kept) files_.write(name, "kept");
   files_.removeDrafts("p.json");
@@ -102,7 +104,7 @@ TEST_F(FilesTest, OnlyTheDraftsOfTheNamedFileAreRemoved) {
 // The other holder is a process of its own, as a second copy of the app would be.
 TEST_F(FilesTest, WhileAnotherProcessHoldsTheDocumentsNothingThereIsChanged) {
   ASSERT_TRUE(files_.write("p.json", "first"));
-  ASSERT_TRUE(files_.write("p.json.a1B2c3", "draft"));
+  ASSERT_TRUE(files_.write("p.json.draft-a1B2c3", "draft"));
   const auto second = [&] {
     std::vector<std::string> lines;
     const Log log([&](std::string_view line) { lines.emplace_back(line); });

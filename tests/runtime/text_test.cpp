@@ -88,9 +88,16 @@ TEST_F(TextTest, KeepsTheWordsOfEveryScriptWhole) {
       {"ja",
        "インターネットに接続されていません。接続を確認して、もう一度このページを開いてください。",
        {"インターネットに", "されていません。", "確認して、", "ページを", "開いてください。"}},
+      // Spaced round a Latin name alone, it still breaks between its phrases.
+      {"ja", "Wuzzlet が門にたどり着くには、まず何を動かせばよいでしょう？", {"Wuzzlet", "まず", "でしょう？"}},
       {"zh_tw", "請按住數字「壹」，直到這個視窗關閉。", {"數字", "「壹」，", "直到", "視窗", "關閉。"}},
       {"zh_tw", "太棒了！簡單謎題全都解開了！也想玩玩看簡單關卡嗎？", {"了！", "簡單", "謎題", "解開", "嗎？"}},
-      {"en", "Press and hold the number one until this window closes.", {"number", "window", "closes."}}};
+      {"zh_cn", "请按住数字“壹”，直到此窗口关闭。", {"按住", "数字", "“壹”，", "窗口", "关闭。"}},
+      {"en", "Press and hold the number one until this window closes.", {"number", "window", "closes."}},
+      {"ru",
+       "Нажмите на цифру «один» и удерживайте, пока это окно не закроется.",
+       {"«один»", "удерживайте,", "закроется."}},
+      {"hi", "अंक एक को तब तक दबाए रखें, जब तक यह विंडो बंद न हो जाए।", {"दबाए", "रखें,", "विंडो", "जाए।"}}};
   for (const auto& [language, text, whole] : cases) {
     std::set<int> lineCounts;
     for (float width = 120; width < 1200; width += 20) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/gameScene.h"
 #include "navigation/navGame.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/render/offscreenRenderer.h"
@@ -109,8 +110,30 @@ void Session::step() {
     const auto start = std::chrono::steady_clock::now();
     runtime_.tick();
     if (def_.onTick) def_.onTick(std::chrono::steady_clock::now() - start);
+    watchRims();
   }
   if (runtime_.exitRequested()) quit();
+}
+
+void Session::watchRims() {
+  GameScene* scene = game();
+  if (!scene || runtime_.scenes().isChanging()) return rimWatch_.forget();
+  const std::optional<std::string> hang = rimWatch_.look(scene->game(), runtime_.now());
+  if (!hang) return;
+
+  const std::filesystem::path folder =
+      def_.faultPictures.value_or(std::filesystem::canonical("/proc/self/exe").parent_path() / "failures");
+  const std::filesystem::path picture =
+      folder / fmt::format("hang-seed{}-{}ms-{}.png", def_.seed, runtime_.now().count(), ++hangsPictured_);
+  std::string seen;
+  try {
+    std::filesystem::create_directories(folder);
+    shot(picture.string());
+    seen = "see " + picture.string();
+  } catch (const std::exception& error) {
+    seen = fmt::format("no picture: {}", error.what());
+  }
+  runtime_.log().print("ERROR: {}; {}", *hang, seen);
 }
 
 void Session::quit() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "app/app.h"
 #include "hand/hand.h"
+#include "playtest/rimWatch.h"
 #include "runtime/runtime.h"
 #include "runtime/system/date.h"
 #include "runtime/system/files.h"
@@ -39,6 +41,8 @@ struct SessionDef {
   Hosts hosts = configuredHosts();
   std::string trustedCertificates = desktopDevice().trustedCertificates;
   std::function<void(std::chrono::nanoseconds)> onTick = {};  // told the wall time that each tick took
+  // Where the picture of a piece that hangs on a rim goes; by default a folder "failures" beside the program.
+  std::optional<std::filesystem::path> faultPictures = {};
 };
 
 // Records every puzzle before `target` as solved, in the player's own difficulty.
@@ -49,7 +53,8 @@ inline constexpr PuzzleID kPastLastPuzzle{kNumChapters + 1, 1};
 Folders buildFolders();
 
 // One run of the real game without a window or sound: the release settings, with the debug log on. It is played
-// through `hand()`, and draws nothing unless asked.
+// through `hand()`, and draws nothing unless asked. A piece that hangs on a rim is an error line in its log, with a
+// picture of it.
 class Session {
  public:
   explicit Session(SessionDef def = {});
@@ -85,6 +90,7 @@ class Session {
   RuntimeDef runtimeDef();
   void startInGame(const GameStart& start);
   void step();
+  void watchRims();
 
   SessionDef def_;
   Files scratch_;
@@ -94,6 +100,8 @@ class Session {
   App app_;
   Hand hand_;
   std::unique_ptr<OffscreenRenderer> renderer_;
+  RimWatch rimWatch_;
+  int hangsPictured_ = 0;
   bool exited_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "playtest/commands.h"
+#include "playtest/solve/player.h"
 #include "playtest/solve/trials.h"
 
 namespace wz {
@@ -32,6 +33,9 @@ class Solver {
 
   bool finish() const {
     fmt::print("{} passed, {} failed\n", passed_, failed_);
+    if (const Player::Strokes& most = Player::mostStrokes(); most.count > 0) {
+      fmt::print("the most strokes that a stored drag took: {}, in {}\n", most.count, most.where);
+    }
     return failed_ == 0;
   }
 

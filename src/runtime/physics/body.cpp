@@ -148,6 +148,17 @@ void Body::setSensor(bool sensor) {
   wakeWithNeighbours();
 }
 
+float Body::friction() const {
+  const b2Fixture* fixture = body_->GetFixtureList();
+  return fixture ? fixture->GetFriction() : 0;
+}
+
+void Body::setFriction(float friction) {
+  for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext())
+    fixture->SetFriction(friction);
+  for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) edge->contact->ResetFriction();
+}
+
 bool Body::isFixedRotation() const { return body_->IsFixedRotation(); }
 
 void Body::setFixedRotation(bool fixed) {
@@ -159,6 +170,8 @@ void Body::setFixedRotation(bool fixed) {
 
 void Body::setBullet(bool bullet) { body_->SetBullet(bullet); }
 bool Body::isAwake() const { return body_->IsAwake(); }
+void Body::wake() { body_->SetAwake(true); }
+
 void Body::setSleepingAllowed(bool allowed) { body_->SetSleepingAllowed(allowed); }
 
 float Body::gravityScale() const { return body_->GetGravityScale(); }

@@ -51,11 +51,16 @@ class Body : public Attachment, private TransformListener {
   // A sensor reports collisions but pushes nothing.
   bool isSensor() const { return isSensor_; }
   void setSensor(bool sensor);
+  // Of its first fixture; setting it sets every fixture's, and the touches it already has feel it at once.
+  float friction() const;
+  void setFriction(float friction);
   bool isFixedRotation() const;
   void setFixedRotation(bool fixed);
   // A bullet does not tunnel through other dynamic bodies.
   void setBullet(bool bullet);
   bool isAwake() const;
+  // A sleeping body is not moved by gravity until something touches it.
+  void wake();
   void setSleepingAllowed(bool allowed);
 
   float gravityScale() const;

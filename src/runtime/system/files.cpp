@@ -48,15 +48,21 @@ void syncFolder(const fs::path& folder) {
   close(file);
 }
 
-// The names that `mkostemp` gives a draft of `name`.
+// What a draft's name adds to the file's: a word that no copy a person keeps by hand is likely to end in, then the six
+// letters or digits that `mkostemp` puts in place of the X's.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kDraftLetters = "XXXXXX";
+
 bool isDraftOf(std::string_view file, std::string_view name) {
-  constexpr std::size_t kDraftMarks = 6;
-  if (file.size() != name.size() + 1 + kDraftMarks || !file.starts_with(name) || file[name.size()] != '.') return false;
-  return std::all_of(file.end() - kDraftMarks, file.end(),
+  if (file.size() != name.size() + kDraftMark.size() + kDraftLetters.size() || !file.starts_with(name) ||
+      !file.substr(name.size()).starts_with(kDraftMark))
+    return false;
+  return std::all_of(file.end() - kDraftLetters.size(), file.end(),
                      [](char mark) { return std::isalnum(static_cast<unsigned char>(mark)); });
 }
 
-std::string takenFreeName(const std::string& base) {
+// `base`, else `base` with 2, 3 and so on after it: the first that names nothing yet.
+std::string firstFreeName(const std::string& base) {
   std::string name = base;
   for (int copy = 2; isTaken(name); ++copy) name = base + std::to_string(copy);
   return name;
@@ -164,7 +170,7 @@ bool Files::write(std::string_view name, std::string_view contents, Folder folde
   std::error_code error;
   fs::create_directories(parent, error);
 
-  std::string draft = target + ".XXXXXX";
+  std::string draft = target + std::string(kDraftMark) + std::string(kDraftLetters);
   const int file = mkostemp(draft.data(), O_CLOEXEC);
   if (file < 0) return false;
   const bool stored = writeAll(file, contents) && fsync(file) == 0;
@@ -191,14 +197,14 @@ void Files::removeDrafts(std::string_view name, Folder folder) {
 bool Files::renameAside(std::string_view name, Folder folder) {
   const std::string source = path(name, folder);
   if (source.empty() || !mayChange(folder)) return false;
-  return rename(source.c_str(), takenFreeName(source + ".damaged").c_str()) == 0;
+  return rename(source.c_str(), firstFreeName(source + ".damaged").c_str()) == 0;
 }
 
 std::optional<std::string> Files::keepCopy(std::string_view name, std::string_view suffix, std::string_view contents,
                                            Folder folder) {
   const std::string source = path(name, folder);
   if (source.empty()) return std::nullopt;
-  const std::string copy = fs::path(takenFreeName(source + "." + std::string(suffix))).filename();
+  const std::string copy = fs::path(firstFreeName(source + "." + std::string(suffix))).filename();
   const std::string copyName = (fs::path(name).parent_path() / copy).native();
   if (!write(copyName, contents, folder)) return std::nullopt;
   return copyName;

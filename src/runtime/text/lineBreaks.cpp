@@ -64,13 +64,12 @@ bool any(const std::vector<Letter>& letters, bool (*test)(UChar32)) {
   return std::any_of(letters.begin(), letters.end(), [&](const Letter& letter) { return test(letter.code); });
 }
 
-// A space beside a kana or kanji, or beside their punctuation. A line feed parts paragraphs, not words.
+// A space between two kana or kanji, or their punctuation. The spaces round a Latin name ("Wuzzlet が") are only
+// its own, and a line feed parts paragraphs, not words.
 bool spacesItsWords(const std::vector<Letter>& letters) {
   const auto isEastAsian = [](UChar32 c) { return isJapaneseLetter(c) || isCjkPunctuation(c); };
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (!u_isblank(letters[i].code)) continue;
-    if ((i > 0 && isEastAsian(letters[i - 1].code)) || (i + 1 < letters.size() && isEastAsian(letters[i + 1].code)))
-      return true;
+  for (std::size_t i = 1; i + 1 < letters.size(); ++i) {
+    if (u_isblank(letters[i].code) && isEastAsian(letters[i - 1].code) && isEastAsian(letters[i + 1].code)) return true;
   }
   return false;
 }

@@ -42,15 +42,16 @@ std::optional<Vec2> Finger::grab(MovableBlock& piece) {
   return std::nullopt;
 }
 
-bool Finger::drag(MovableBlock& piece, float x) {
+Finger::Stroke Finger::drag(MovableBlock& piece, float x) {
   const std::optional<Vec2> grabbed = grab(piece);
-  if (!grabbed) return false;
+  if (!grabbed) return Stroke::missed;
 
   // The piece follows the finger's travel since the grab, wherever the camera goes meanwhile.
   const Bounds& screen = game_.runtime().screen().visible;
   const float from = piece.x();
   const float travel = x - from + std::copysign(sloppiness(0, kWorstOvershoot), x - from);
-  const float end = std::clamp(grabbed->x + travel, screen.xMin + kScreenMargin, screen.xMax - kScreenMargin);
+  const float wanted = grabbed->x + travel;
+  const float end = std::clamp(wanted, screen.xMin + kScreenMargin, screen.xMax - kScreenMargin);
   const float speed = kUsualSpeed * std::exp2(sloppiness(-1, 1));
 
   Vec2 point = *grabbed;
@@ -64,8 +65,10 @@ bool Finger::drag(MovableBlock& piece, float x) {
     const bool arrived = std::abs(piece.x() - from - (end - grabbed->x)) < kArrivedWithin;
     if (point.x == end && stillTicks >= (arrived ? kTicksToLetGo : kTicksToGiveUp)) break;
   }
+  const bool takenOff = !piece.isFocus();
   hand_.lift(point);
-  return true;
+  if (takenOff) return Stroke::takenOff;
+  return end == wanted ? Stroke::lifted : Stroke::screenEdge;
 }
 
 void Finger::tap(const DisplayObject& object) {

@@ -19,9 +19,14 @@ class Finger {
   // With a seed it is a child's: uneven in speed, off centre, overshooting and slow to go on.
   Finger(Hand& hand, GameContext& game, std::optional<std::uint64_t> sloppySeed);
 
-  // One stroke towards an x in chapter coordinates. It ends when the piece is there, has left the finger or sticks.
-  // Answers false when the piece cannot be picked up.
-  bool drag(MovableBlock& piece, float x);
+  enum class Stroke {
+    missed,      // the piece could not be picked up
+    lifted,      // the finger let go: the piece is there, or sticks
+    takenOff,    // the game ended the drag: over a hole, in a fall, at a gate
+    screenEdge,  // the finger let go at the edge of the screen, short of where the piece was to go
+  };
+  // One stroke towards an x in chapter coordinates.
+  Stroke drag(MovableBlock& piece, float x);
   void tap(const DisplayObject& object);
 
   // Until nothing in the active level has moved for `ticks`.

@@ -15,13 +15,13 @@ namespace {
 
 constexpr int kTicksOfRest = 6;
 constexpr int kTicksOfRackRest = 15;  // longer than a gear takes to seat and bite
-constexpr int kStrokesPerDrag = 8;
+constexpr int kStrokesPerDrag = 5;
+constexpr int kStrokesOutOfAGate = 8;  // the gate takes the character from the finger while it opens
 constexpr int kStrokesPerRunner = 30;
 constexpr int kStrokesInChamber = 60;
 constexpr float kCloseToCentre = 35;
 constexpr Ms kTimeToLookAround = 1000ms;  // the camera glides, and the level ignores the first hits
 constexpr Ms kLongestWait = 20000ms;
-constexpr Ms kTimeToTipOver = 1200ms;
 constexpr Ms kLeverRest = 850ms;
 constexpr Ms kTimeToDeclareATrap = 4000ms;  // the slowest rule looks every 2 s
 
@@ -219,22 +219,32 @@ void Player::playDrag(Words& words) {
   dragToColumn(*piece, words.takeNumber<int>("the column"));
 }
 
-// Like a player, it tries again when the piece stops short or hangs on the rim of a hole.
+// Like a player, it takes a new stroke only where the game took the piece from the finger (over a hole that it then
+// did not fall into, or while a gate opened) or where the finger reached the edge of the screen. A piece that stops
+// short, or hangs, is not pulled again.
 void Player::dragToColumn(MovableBlock& piece, int column) {
   const int row = piece.cell.row;
   const float x = commonLevel().cellToXY({row, column, levelNum_}).x;
   const auto gone = [&] { return piece.cell.row != row || piece.levelNum() != levelNum_ || !piece.hearsTouches(); };
-  const auto hangs = [&] {
-    const Side fallingSide = piece.gravityScale() < 0 ? Side::top : Side::bottom;
-    return commonLevel().getNeighbour(piece, fallingSide).goThrough(piece);
-  };
-  for (int stroke = 0; stroke < kStrokesPerDrag; ++stroke) {
-    if (!finger_.drag(piece, x) && !gone()) fail("the piece cannot be picked up");
-    hand_.waitUntil([&] { return gone() || !hangs(); }, kTimeToTipOver);
+  for (int stroke = 1;; ++stroke) {
+    if (stroke > kStrokesPerDrag) fail(fmt::format("the game takes the piece from the finger {} times", stroke - 1));
+    const Finger::Stroke ended = finger_.drag(piece, x);
+    if (ended == Finger::Stroke::missed && !gone()) fail("the piece cannot be picked up");
     finger_.waitForRest(kTicksOfRest);
-    if (gone() || (std::abs(piece.x() - x) < kCloseToCentre && !hangs())) return;
+    noteStrokes(stroke);
+    const bool goesOn = ended == Finger::Stroke::takenOff || ended == Finger::Stroke::screenEdge;
+    if (gone() || !goesOn || std::abs(piece.x() - x) < kCloseToCentre) break;
   }
-  if (piece.cell.column != column) fail("the piece does not get there");
+  if (!gone() && piece.cell.column != column) fail("the piece does not get there");
+}
+
+Player::Strokes Player::mostStrokes_{};
+
+void Player::noteStrokes(int strokes) {
+  if (strokes <= mostStrokes_.count) return;
+  const GameContext& game = scene_->game();
+  mostStrokes_ = {strokes, fmt::format("chapter {} {}, level {}, {}", commonLevel().activeChapterNum,
+                                       toString(game.diffMode()), levelNum_, doing_)};
 }
 
 void Player::playWait(const std::string& what) {
@@ -277,7 +287,7 @@ void Player::leaveThroughGate() {
   const Side side = levelNum_ < std::ssize(chain_.levels) ? chain_.levels[levelNum_].side : Side::bottom;
   const int column = level().exitCell->column + (side == Side::right) - (side == Side::left);
   for (int stroke = 0; !left(); ++stroke) {
-    if (stroke == kStrokesPerDrag) fail("the character cannot get out of the gate");
+    if (stroke == kStrokesOutOfAGate) fail("the character cannot get out of the gate");
     if (side == Side::bottom && hand_.waitUntil(left, 2000ms)) break;
     finger_.drag(character(), commonLevel().cellToXY({1, column, levelNum_}).x);
   }
@@ -322,7 +332,7 @@ void Player::playChamber() {
   if (!hand_.waitUntil(reached(GameStatus::gates), kLongestWait)) fail("the doors stay shut");
   hand_.wait(kTimeToLookAround);
   for (int stroke = 0; !reached(GameStatus::end)(); ++stroke) {
-    if (stroke == kStrokesPerDrag) fail("the door does not lead out");
+    if (stroke == kStrokesOutOfAGate) fail("the door does not lead out");
     dragTo(door == Side::left ? 1 : kMaxColumns);
   }
   if (!session_.hand().waitUntil([this] { return !scene_; }, kLongestWait)) fail("the game does not end");

@@ -42,6 +42,13 @@ class Player {
   void playHalfAndReset();
   void reset();
 
+  // The most strokes that one drag of a stored move has taken in this process, and where.
+  struct Strokes {
+    int count = 0;
+    std::string where;
+  };
+  static const Strokes& mostStrokes() { return mostStrokes_; }
+
   bool wantsSweets = true;    // leaving one behind is then a failure
   Side door = Side::right;    // of the chamber: the left one leads to the wardrobe
   std::optional<Ms> stopsAt;  // fails at that time, in the middle of whatever it does
@@ -60,6 +67,7 @@ class Player {
   void playDrag(Words& words);
   void playWait(const std::string& what);
   void dragToColumn(MovableBlock& piece, int column);
+  void noteStrokes(int strokes);
   void leaveThroughGate();
   void runThroughLevel();
   std::vector<Cell> sweetsLeft(int levelNum) const;
@@ -76,6 +84,7 @@ class Player {
   std::string doing_;  // for a failure's message
   bool resetting_ = false;
   bool losing_ = false;  // on purpose: a trap is what it wants
+  static Strokes mostStrokes_;
 };
 
 }  // namespace wz
