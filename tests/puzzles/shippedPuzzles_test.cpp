@@ -38,12 +38,6 @@ constexpr Excused kExcused[] = {
     {2, Difficulty::easy, 44, "bridge 4,2"},
     {2, Difficulty::hard, 33, "bridge 4,2"},
     // Later castles: known faults, each taken out of the list when its puzzle is mended.
-    {4, Difficulty::easy, 16, "bridge 4,4"},
-    {6, Difficulty::easy, 7, "potion 5,7"},
-    {6, Difficulty::easy, 14, "bridge 4,2"},
-    {6, Difficulty::easy, 16, "croc 7,3"},
-    {6, Difficulty::easy, 29, "croc 7,4"},
-    {6, Difficulty::easy, 38, "bridge 3,4"},
 };
 
 // The castles that are ours to dress.
