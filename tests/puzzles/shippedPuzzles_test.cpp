@@ -32,12 +32,13 @@ struct Excused {
   std::string_view unused;
 };
 constexpr Excused kExcused[] = {
+    // The second castle, easy
     {2, Difficulty::easy, 30, "bridge 4,2"},
     {2, Difficulty::easy, 31, "bridge 4,3"},
     {2, Difficulty::easy, 43, "bridge 5,4"},
     {2, Difficulty::easy, 44, "bridge 4,2"},
+    // and hard
     {2, Difficulty::hard, 33, "bridge 4,2"},
-    // Later castles: known faults, each taken out of the list when its puzzle is mended.
 };
 
 // The castles that are ours to dress.
