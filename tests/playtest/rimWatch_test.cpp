@@ -1,5 +1,6 @@
 #include "playtest/rimWatch.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -18,14 +19,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const std::string kChain = R"(
+// A crate on a ledge beside a hole one cell wide, with `holeRow` as the row under them.
+std::string chainOver(std::string_view holeRow) {
+  return fmt::format(R"(
 1 runner
 .........
 .........
 .........
 .........
 @...C....
-#####.###
+{}
 #########
 
 2 runner right
@@ -37,7 +40,11 @@ const std::string kChain = R"(
 #########
 #########
 indoors
-)";
+)",
+                     holeRow);
+}
+
+const std::string kChain = chainOver("#####.###");
 
 // A piece held in place, as a fault of the physics would hold it.
 void plant(Session& session, float pastTheEdge) {
@@ -81,26 +88,8 @@ TEST(RimWatch, LetsAPieceRestShortOfTheEdge) {
 }  // namespace
 // The second crate reaches from its own cell into the hole, which is then too narrow for the first to fall into.
 TEST(RimWatch, LetsAPieceLieAcrossAGapNarrowerThanItself) {
-  const std::string chain = R"(
-1 runner
-.........
-.........
-.........
-.........
-@...C....
-#####.C..
-#########
-
-2 runner right
-.........
-.........
-.........
-.........
-@........
-#########
-#########
-indoors
-)";
+  // The second crate stands in the cell beside the hole.
+  const std::string chain = chainOver("#####.C..");
   const ScratchFolder folder;
   Session session({.game = GameStart{.chain = chain}, .faultPictures = folder.path()});
   session.hand().wait(1000ms);
