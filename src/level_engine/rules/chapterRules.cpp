@@ -63,7 +63,6 @@ std::vector<ChapterRule> allRules() {
     {4, 19, hard, kAtStart, WeakenBridges{}},
     {4, 19, hard,  8, Steer{.name = chest, .region = {1, 4}, .vx = 500, .heading = kRight,
                             .notDragged = true, .firstInCell = true, .onFirmGround = true}},
-    {4, 22, hard,  5, Steer{gear, {2, 2}, 50}},
     {4, 24, hard, 45, Trap{}, {Plugged{6, 4}, NotIn{character, row(7)}}},
     {4, 24, hard, 45, Trap{}, {In{character, {6, 4}}, NoKey{}}},
     {4, 27, hard,  7, Steer{gear, column(3, {2, 3}), -50}},
