@@ -74,7 +74,6 @@ constexpr Known kKnown[] = {
     {2, Difficulty::hard, "level 29: a dragon in front hides"},
     {2, Difficulty::hard, "level 37: the key at 1,9 lies under the reset button"},
     {2, Difficulty::hard, "level 42: the character at 1,1 lies under the back button"},
-    {4, Difficulty::hard, "level 25: the sun beam over column 2 is not to be seen"},
     {5, Difficulty::hard, "level 32: the character at 1,1 lies under the back button"},
     {6, Difficulty::easy, "level 36: the key at 1,1 lies under the back button"},
 };
