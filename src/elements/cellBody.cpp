@@ -10,8 +10,8 @@ constexpr Bounds kSolidCell{-108, -108, 108, 106};
 constexpr float kGripStripBottom = -86;
 
 // How far the top's ends are bevelled down, and over what width.
-constexpr float kBevelDrop = 3;
-constexpr float kBevelRun = 6;
+constexpr float kBevelDrop = 2.5f;
+constexpr float kBevelRun = 8;
 
 }  // namespace
 
