@@ -63,6 +63,9 @@ class MovableBlock : public Block {
   virtual void func_startMoving() {}
   virtual void func_stoppedMoving() {}
   virtual void centerToCell() {}
+  // Whether, over a hole, it steers itself to the middle of the gap; once it gives that up, it slides off a rim as any
+  // block does.
+  virtual bool centresItself() const { return centersOnGaps; }
 
   // ---- The rules that all movable blocks share
 
