@@ -189,7 +189,10 @@ void MovableBlock::checkHole() {
 
   // A block that slides off a rim is straightened at once, before it can wedge; the character is not shaken then.
   const bool slides = slideOffRim(fallingSide);
-  if (slides ? !isCharacter() : !isMoving) {
+  // The character is shaken only once the slide has not moved it for a while.
+  ticksSliding_ = slides ? ticksSliding_ + 1 : 0;
+  const bool stuck = ticksSliding_ > kTicksToRest && ticksInPlace_ >= kTicksToRest;
+  if (slides ? !isCharacter() || stuck : !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
         level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
       tryToUnblock();

@@ -118,6 +118,7 @@ class MovableBlock : public Block {
   std::optional<Vec2> roundedPosition_;
   int ticksInPlace_ = 0;
   bool heldUpright_ = false;         // its rotation fixed as it slides off a rim
+  int ticksSliding_ = 0;             // off a rim, one after the other
   std::optional<float> gripBefore_;  // its friction, while it has none over a hole
 };
 
