@@ -225,25 +225,30 @@ void MovableBlock::checkHoleWhileDragged(Side fallingSide) {
 // With its centre past the edge of what carries it, a block would often stay there: a tilted body balances on the
 // corner, friction holds one whose rotation is fixed, a round one at rest has nothing to roll it on, and a body that
 // slept keeps sleeping. Whatever its kind and its support, it is slid on over the hole, into which it then falls, and
-// a shake that would carry it back onto the ledge is not begun meanwhile. The mirror centres itself instead.
+// a shake that would carry it back onto the ledge is not begun meanwhile. A block that centres itself over gaps is
+// steered there by its own centring instead, even while it still creeps: its speed over a hole is held down, so it
+// might never come to rest.
 bool MovableBlock::isTall() const { return myName == BlockName::harp || myName == BlockName::potion; }
 
 bool MovableBlock::slideOffRim(Side fallingSide) {
   const CommonLevel& level = commonLevel();
   // A moving rack, say, may still reach under its centre from a cell of its own.
-  const bool applies = !centersOnGaps && std::abs(gravityScale()) >= kWeighsFrom &&
-                       !(isCharacter() && game().charGr().onLift) &&
+  const bool overRim = std::abs(gravityScale()) >= kWeighsFrom && !(isCharacter() && game().charGr().onLift) &&
                        level.isHoleBeside(*this, fallingSide, HolePurpose::unblock) && !isBorneAtItsCentre();
-  loseGrip(applies);
-  if (!applies) {
+  loseGrip(overRim && !centersOnGaps);
+  if (!overRim) {
     holdUpright(false);
     return false;
   }
-  body()->wake();
   const Vec2 speed = velocity();
   const bool falls = (fallingSide == Side::bottom ? speed.y : -speed.y) > kFallingSpeed;
   const float toMiddle = level.cellToXY(cell).x - x();
   const bool inMiddle = std::abs(toMiddle) < kMiddleWithin;
+  if (centersOnGaps) {
+    if (!falls && !inMiddle && !transActive(*this, moveXTransIndex)) centerToCell();
+    return false;
+  }
+  body()->wake();
   // In the middle and still held up, it rests on the very edge of a slot no wider than itself: let it tip off that.
   holdUpright(!inMiddle || falls);
   // Once it falls it goes its own way, as the chapter rules that steer some falls expect.

@@ -19,7 +19,8 @@ TEST(Crate, FallsIntoAGapFromEitherSideAndIsNeverCarriedAcross) {
       if (crate.cell.row == 2) game.dragToColumn(crate, beyond, timePerCell);
       game.hand.wait(2000ms);  // one that jams is straightened
       EXPECT_THAT(crate, isInCell(3, 5));
-      EXPECT_NEAR(crate.y(), game.centreOf(3, 5).y + 4, 2);
+      // One that landed askew may rest on the floor a little higher once straightened.
+      EXPECT_NEAR(crate.y(), game.centreOf(3, 5).y + 4, 2.5);
     }
   }
 }

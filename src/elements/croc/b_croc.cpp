@@ -87,7 +87,7 @@ Croc::Croc(Spawn spawn, const CreateBlockArgs& args)
 std::vector<DisplayObject*> Croc::getFrontObjects() { return {&water_.front(), &collBody_}; }
 
 void Croc::initBlockInMatrix() {
-  addStaticBody(*this, boxOutline(kLid));
+  addStaticBody(*this, bevelledTopOutline(kLid));
   followHead();
   addStaticBody(collBody_, {{-70, 0}, {-70, -100}, {-32, -113}, {32, -113}, {70, -100}, {70, 0}});
   setCollisionListener(collBody_, [this](const CollisionEvent& event) { onHeadHit(event); });
