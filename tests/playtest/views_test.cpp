@@ -79,7 +79,6 @@ constexpr Known kKnown[] = {
     {4, Difficulty::hard, "level 25: the sun beam over column 2 is not to be seen"},
     {5, Difficulty::easy, "level 12: a tower of level 15 at 2,5 is drawn over"},
     {5, Difficulty::hard, "level 32: the character at 1,1 lies under the back button"},
-    {6, Difficulty::easy, "level 36: the key at 1,1 lies under the back button"},
 };
 
 class ShippedViews : public testing::TestWithParam<ChainParam> {};
