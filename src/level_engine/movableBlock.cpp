@@ -38,14 +38,13 @@ constexpr float kQuarterTurnDeg = 90;
 constexpr Ms kStraightenTime = 250ms;
 constexpr Ms kUnblockAfterReset = 100ms;
 
-// A block that lies still with its centre over a hole is slid on toward the hole's middle, at most this fast (content
-// units a second).
+// A block not held, with its centre over a hole and nothing under its centre, is slid on toward the hole's middle, at
+// most this fast (content units a second), which is faster than the cap on speed over a hole.
 constexpr float kRimSlideSpeed = 480;
 constexpr float kRimSlidePerUnit = kTicksPerSecond;  // near the middle, it arrives there in a tick
 constexpr float kMiddleWithin = 0.5f;
-constexpr float kWeighsFrom = 0.5f;
-constexpr float kBorneWithin =
-    15;  // content units beyond its outline  // gravity scale: lighter, it floats with the fume
+constexpr float kWeighsFrom = 0.5f;  // gravity scale: lighter, it floats with the fume
+constexpr float kBorneWithin = 15;   // content units beyond its outline
 
 // How far, in content units, a block has to hang out of its cell to be lifted by a drag.
 struct OverhangBand {
@@ -190,7 +189,10 @@ void MovableBlock::checkHole() {
 
   // A block that slides off a rim is straightened at once, before it can wedge; the character is not shaken then.
   const bool slides = slideOffRim(fallingSide);
-  if ((slides && !isCharacter()) || !isMoving) {
+  // The character is shaken only once the slide has not moved it for a while.
+  ticksSliding_ = slides ? ticksSliding_ + 1 : 0;
+  const bool stuck = ticksSliding_ > kTicksToRest && ticksInPlace_ >= kTicksToRest;
+  if (slides ? !isCharacter() || stuck : !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
         level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
       tryToUnblock();
@@ -216,26 +218,26 @@ void MovableBlock::checkHoleWhileDragged(Side fallingSide) {
   if (mayLinger) return;
 
   forceStopTouch(*this, {.callTouchEnd = true});
-  if (centersOnGaps) {
+  if (centresItself()) {
     centerToCell();
     body()->setLinearVelocity({});
   }
 }
 
+bool MovableBlock::isTall() const { return myName == BlockName::harp || myName == BlockName::potion; }
+
 // With its centre past the edge of what carries it, a block would often stay there: a tilted body balances on the
 // corner, friction holds one whose rotation is fixed, a round one at rest has nothing to roll it on, and a body that
 // slept keeps sleeping. Whatever its kind and its support, it is slid on over the hole, into which it then falls, and
-// a shake that would carry it back onto the ledge is not begun meanwhile. A block that centres itself over gaps is
-// steered there by its own centring instead, even while it still creeps: its speed over a hole is held down, so it
-// might never come to rest.
-bool MovableBlock::isTall() const { return myName == BlockName::harp || myName == BlockName::potion; }
-
+// the character is not shaken meanwhile. A block that centres itself over gaps is steered there by its own centring
+// instead, even while it still creeps (its speed over a hole is held down, so it might never come to rest), until it
+// gives that up.
 bool MovableBlock::slideOffRim(Side fallingSide) {
   const CommonLevel& level = commonLevel();
   // A moving rack, say, may still reach under its centre from a cell of its own.
   const bool overRim = std::abs(gravityScale()) >= kWeighsFrom && !(isCharacter() && game().charGr().onLift) &&
                        level.isHoleBeside(*this, fallingSide, HolePurpose::unblock) && !isBorneAtItsCentre();
-  loseGrip(overRim && !centersOnGaps);
+  loseGrip(overRim && !centresItself());
   if (!overRim) {
     holdUpright(false);
     return false;
@@ -244,7 +246,7 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   const bool falls = (fallingSide == Side::bottom ? speed.y : -speed.y) > kFallingSpeed;
   const float toMiddle = level.cellToXY(cell).x - x();
   const bool inMiddle = std::abs(toMiddle) < kMiddleWithin;
-  if (centersOnGaps) {
+  if (centresItself()) {
     if (!falls && !inMiddle && !transActive(*this, moveXTransIndex)) centerToCell();
     return false;
   }
@@ -296,14 +298,14 @@ void MovableBlock::holdUpright(bool hold) {
 }
 
 bool MovableBlock::eligibleForUnblock() {
-  if (centersOnGaps) return true;
+  if (centresItself()) return true;
   if (myName == BlockName::gear) return false;
   const float beyondQuarterTurn = rotation() - kQuarterTurnDeg * std::floor(rotation() / kQuarterTurnDeg);
   return beyondQuarterTurn > kTiltedBeyondDeg && !transActive(*this, rotTransIndex);
 }
 
 void MovableBlock::tryToUnblock() {
-  if (centersOnGaps) {
+  if (centresItself()) {
     if (!transActive(*this, moveXTransIndex)) centerToCell();
     return;
   }

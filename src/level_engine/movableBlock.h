@@ -63,6 +63,9 @@ class MovableBlock : public Block {
   virtual void func_startMoving() {}
   virtual void func_stoppedMoving() {}
   virtual void centerToCell() {}
+  // Whether, over a hole, it steers itself to the middle of the gap; once it gives that up, it slides off a rim as any
+  // block does.
+  virtual bool centresItself() const { return centersOnGaps; }
 
   // ---- The rules that all movable blocks share
 
@@ -115,6 +118,7 @@ class MovableBlock : public Block {
   std::optional<Vec2> roundedPosition_;
   int ticksInPlace_ = 0;
   bool heldUpright_ = false;         // its rotation fixed as it slides off a rim
+  int ticksSliding_ = 0;             // off a rim, one after the other
   std::optional<float> gripBefore_;  // its friction, while it has none over a hole
 };
 

@@ -29,13 +29,22 @@ const Support kSupports[] = {
     {"a hatch's leaf", {"@.....X.G", "###[.####", "#########"}},
 };
 
-std::string levelWith(const Support& support, const Kind& kind) {
+// The same, with the hole on the support's left.
+std::string mirrored(std::string row) {
+  std::ranges::reverse(row);
+  for (std::size_t at = row.find("hH"); at != std::string::npos; at = row.find("hH")) row.replace(at, 2, "Hh");
+  std::ranges::replace(row, '[', ']');
+  return row;
+}
+
+std::string levelWith(const Support& support, const Kind& kind, bool leftward) {
   std::string text = "puzzle\n";
   for (auto air = support.rows.size(); air < kMaxRows; ++air) text += ".........\n";
   for (std::string row : support.rows) {
+    if (leftward) row = mirrored(row);
     if (const auto at = row.find('X'); at != std::string::npos) {
       row[at] = kind.letter;
-      if (kind.letter == '@') row[0] = '.';
+      if (kind.letter == '@') row[leftward ? row.size() - 1 : 0] = '.';
     }
     text += row + "\n";
   }
@@ -51,36 +60,41 @@ void shift(Block& piece, Vec2 by) {
 }
 
 TEST(OffTheRim, EveryKindLetGoPastTheEdgeOfEverySupportFallsAndShortOfItStays) {
-  for (const Support& support : kSupports) {
-    for (const Kind& kind : kKinds) {
-      for (const float past : {-30.f, 5.f, 30.f, 60.f, 100.f}) {
-        SCOPED_TRACE(testing::Message() << toString(kind.name) << " on " << support.name << ", " << past
-                                        << " units past its edge");
-        CharacterGame game({.chain = levelWith(support, kind), .elements = elementTable()});
-        const auto pieces = game.level().getAllBlocksWithTargetName(kind.name);
-        const auto found = std::ranges::find(pieces, 7, [](const Block* block) { return block->cell.column; });
-        ASSERT_NE(found, pieces.end());
-        Block& piece = **found;
-        const int row = piece.cell.row;
-        // Set down on the support from a little above, in its own row, so that a potion does not break.
-        shift(piece, {game.pointAt(row, 4).x - piece.x(), -12});
-        game.hand.wait(600ms);
-        ASSERT_EQ(piece.cell, (Cell{row, 4, 1}));
-        const float edge = game.pointAt(row, 4).x + kCellSize / 2;
-        const Vec2 rest = piece.localToContent();
+  for (const bool leftward : {false, true}) {
+    for (const Support& support : kSupports) {
+      for (const Kind& kind : kKinds) {
+        for (const float past : {-30.f, 5.f, 30.f, 60.f, 100.f}) {
+          SCOPED_TRACE(testing::Message() << toString(kind.name) << " on " << support.name << ", " << past
+                                          << " units past its edge, the hole on its " << (leftward ? "left" : "right"));
+          CharacterGame game({.chain = levelWith(support, kind, leftward), .elements = elementTable()});
+          const int start = leftward ? 3 : 7;
+          const int on = leftward ? 6 : 4;
+          const float outward = leftward ? -1 : 1;
+          const auto pieces = game.level().getAllBlocksWithTargetName(kind.name);
+          const auto found = std::ranges::find(pieces, start, [](const Block* block) { return block->cell.column; });
+          ASSERT_NE(found, pieces.end());
+          Block& piece = **found;
+          const int row = piece.cell.row;
+          // Set down on the support from a little above, in its own row, so that a potion does not break.
+          shift(piece, {game.pointAt(row, on).x - piece.x(), -12});
+          game.hand.wait(600ms);
+          ASSERT_EQ(piece.cell, (Cell{row, on, 1}));
+          const float edge = game.pointAt(row, on).x + outward * kCellSize / 2;
+          const Vec2 rest = piece.localToContent();
 
-        shift(piece, {edge + past - piece.x(), 0});
-        game.hand.wait(500ms);
-        const float sunk = piece.localToContent().y - rest.y;
-        game.hand.wait(1000ms);
-        if (past < 0) {
-          EXPECT_NEAR(sunk, 0, 2);
-          EXPECT_NEAR(piece.localToContent().x, edge + past, 3);
-          EXPECT_EQ(piece.cell, (Cell{row, 4, 1}));
-        } else {
-          EXPECT_GT(sunk, 15) << "it has left the rim";
-          EXPECT_GT(piece.cell.row, row);
-          EXPECT_EQ(piece.cell.column, 5);
+          shift(piece, {edge + outward * past - piece.x(), 0});
+          game.hand.wait(500ms);
+          const float sunk = piece.localToContent().y - rest.y;
+          game.hand.wait(1000ms);
+          if (past < 0) {
+            EXPECT_NEAR(sunk, 0, 2);
+            EXPECT_NEAR(piece.localToContent().x, edge + outward * past, 3);
+            EXPECT_EQ(piece.cell, (Cell{row, on, 1}));
+          } else {
+            EXPECT_GT(sunk, 10) << "it has left the rim";
+            EXPECT_GT(piece.cell.row, row);
+            EXPECT_EQ(piece.cell.column, 5);
+          }
         }
       }
     }

@@ -76,7 +76,6 @@ constexpr Known kKnown[] = {
     {2, Difficulty::hard, "level 37: the key at 1,9 lies under the reset button"},
     {2, Difficulty::hard, "level 42: the character at 1,1 lies under the back button"},
     {5, Difficulty::hard, "level 32: the character at 1,1 lies under the back button"},
-    {6, Difficulty::easy, "level 36: the key at 1,1 lies under the back button"},
 };
 
 class ShippedViews : public testing::TestWithParam<ChainParam> {};

@@ -74,7 +74,8 @@ std::optional<std::string> RimWatch::look(GameContext& game, Ms now) {
   std::map<const Block*, Still> seen;
   std::optional<std::string> found;
   for (int levelNum : {level.activeLevelNum, level.activeLevelNum + 1}) {
-    if (!level.getMatrixFromLevel(levelNum)) continue;
+    // The final chamber's floor is its bottom row, and the game keeps no watch over holes there.
+    if (!level.getMatrixFromLevel(levelNum) || levelNum == level.numLevels()) continue;
     for (const Block* block : level.getMovableBlocks({.levelNum = levelNum, .excludeAuto = true})) {
       if (!overHole(level, *block)) continue;
       // Its velocity may be set every tick and still come to nothing: what counts is that it does not move.

@@ -36,6 +36,9 @@ class Solver {
     if (const Player::Strokes& most = Player::mostStrokes(); most.count > 0) {
       fmt::print("the most strokes that a stored drag took: {}, in {}\n", most.count, most.where);
     }
+    if (const int done = Player::dragsFoundDone(); done > 0) {
+      fmt::print("stored drags left out because the piece had already got there by itself: {}\n", done);
+    }
     return failed_ == 0;
   }
 

@@ -154,6 +154,9 @@ void MirrorCart::centerToCell() {
           .func = [this] { stopAdjusting(); }});
 }
 
+// Run into its neighbours too often, it gives up, and is left to slide off a rim as any block does.
+bool MirrorCart::centresItself() const { return failAdjusting_ < kMaxFailedCentrings; }
+
 void MirrorCart::collision(const CollisionEvent& event) {
   if (event.phase == CollisionPhase::began && blocksCentring(event.other)) {
     ++failAdjusting_;

@@ -21,6 +21,7 @@ class MirrorCart : public MovableBlock {
   void func_stoppedMoving() override;
   void collision(const CollisionEvent& event) override;
   void centerToCell() override;
+  bool centresItself() const override;
   void reset() override;
   void backOnStartCell() override;
 

@@ -1,5 +1,7 @@
 #include "playtest/solve/player.h"
 
+#include <cstdio>
+
 #include <fmt/core.h>
 
 #include "game/gameScene.h"
@@ -205,18 +207,35 @@ void Player::playMove(const SolutionLine& move) {
 void Player::playDrag(Words& words) {
   const std::string name = words.take("a piece");
   MovableBlock* piece = &character();
+  std::optional<Cell> from;
   if (name != "character") {
     const std::string cell = words.take("the piece's cell");
-    const std::vector<Block*> blocks = commonLevel().getMovableBlocks({.excludeAuto = true});
-    const auto found = std::ranges::find_if(blocks, [&](const Block* block) {
-      return toString(block->myName) == name && cell == fmt::format("{},{}", block->cell.row, block->cell.column);
-    });
-    if (found == blocks.end()) fail("the piece is not there");
-    piece = (*found)->asMovable();
+    int row = 0;
+    int atColumn = 0;
+    if (std::sscanf(cell.c_str(), "%d,%d", &row, &atColumn) != 2) fail("expected the piece's cell as ROW,COLUMN");
+    from = Cell{row, atColumn, levelNum_};
   }
   if (words.take("to") != "to") fail("expected \"to\"");
+  const int column = words.takeNumber<int>("the column");
+  if (from) {
+    const auto pieceAt = [&](int row, int atColumn) -> MovableBlock* {
+      for (Block* block : commonLevel().getMovableBlocks({.excludeAuto = true})) {
+        if (toString(block->myName) == name && block->cell.row == row && block->cell.column == atColumn) {
+          return block->asMovable();
+        }
+      }
+      return nullptr;
+    };
+    piece = pieceAt(from->row, from->column);
+    // A gear that lands beside its axle may roll in by itself: a child would leave it there.
+    if (!piece && pieceAt(from->row, column)) {
+      ++dragsFoundDone_;
+      return;
+    }
+    if (!piece) fail("the piece is not there");
+  }
   finger_.pause();
-  dragToColumn(*piece, words.takeNumber<int>("the column"));
+  dragToColumn(*piece, column);
 }
 
 // Like a player, it takes a new stroke only where the game took the piece from the finger (over a hole that it then
@@ -239,6 +258,7 @@ void Player::dragToColumn(MovableBlock& piece, int column) {
 }
 
 Player::Strokes Player::mostStrokes_{};
+int Player::dragsFoundDone_ = 0;
 
 void Player::noteStrokes(int strokes) {
   if (strokes <= mostStrokes_.count) return;

@@ -48,6 +48,8 @@ class Player {
     std::string where;
   };
   static const Strokes& mostStrokes() { return mostStrokes_; }
+  // The stored drags not played in this process because their piece had already got where they take it.
+  static int dragsFoundDone() { return dragsFoundDone_; }
 
   bool wantsSweets = true;    // leaving one behind is then a failure
   Side door = Side::right;    // of the chamber: the left one leads to the wardrobe
@@ -85,6 +87,7 @@ class Player {
   bool resetting_ = false;
   bool losing_ = false;  // on purpose: a trap is what it wants
   static Strokes mostStrokes_;
+  static int dragsFoundDone_;
 };
 
 }  // namespace wz
