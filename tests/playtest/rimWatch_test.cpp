@@ -85,10 +85,9 @@ TEST(RimWatch, LetsAPieceRestShortOfTheEdge) {
   EXPECT_THAT(session.errors(), IsEmpty());
 }
 
-}  // namespace
-// The second crate reaches from its own cell into the hole, which is then too narrow for the first to fall into.
+// The second crate reaches from its own cell beside the hole into it, which is then too narrow for the first to fall
+// into.
 TEST(RimWatch, LetsAPieceLieAcrossAGapNarrowerThanItself) {
-  // The second crate stands in the cell beside the hole.
   const std::string chain = chainOver("#####.C..");
   const ScratchFolder folder;
   Session session({.game = GameStart{.chain = chain}, .faultPictures = folder.path()});
@@ -104,4 +103,5 @@ TEST(RimWatch, LetsAPieceLieAcrossAGapNarrowerThanItself) {
   EXPECT_THAT(session.errors(), IsEmpty());
 }
 
+}  // namespace
 }  // namespace wz
