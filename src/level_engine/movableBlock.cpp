@@ -247,7 +247,7 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   const float toMiddle = level.cellToXY(cell).x - x();
   const bool inMiddle = std::abs(toMiddle) < kMiddleWithin;
   if (centresItself()) {
-    if (!falls && !inMiddle && !transActive(*this, moveXTransIndex)) centerToCell();
+    if (!falls && !inMiddle) tryToUnblock();
     return false;
   }
   body()->wake();
