@@ -43,8 +43,9 @@ constexpr Ms kUnblockAfterReset = 100ms;
 constexpr float kRimSlideSpeed = 480;
 constexpr float kRimSlidePerUnit = kTicksPerSecond;  // near the middle, it arrives there in a tick
 constexpr float kMiddleWithin = 0.5f;
-constexpr float kWeighsFrom = 0.5f;  // gravity scale: lighter, it floats with the fume
-constexpr float kBorneWithin = 15;   // content units beyond its outline
+constexpr float kHeldBackBelow = 0.25f;  // of the way that the slide asks of it in a tick
+constexpr float kWeighsFrom = 0.5f;      // gravity scale: lighter, it floats with the fume
+constexpr float kBorneWithin = 15;       // content units beyond its outline
 
 // How far, in content units, a block has to hang out of its cell to be lifted by a drag.
 struct OverhangBand {
@@ -191,6 +192,11 @@ void MovableBlock::checkHole() {
   const bool slides = slideOffRim(fallingSide);
   // The character is shaken only once the slide has not moved it for a while.
   ticksSliding_ = slides ? ticksSliding_ + 1 : 0;
+  if (!slides) {
+    slidFrom_.reset();
+    ticksHeldBack_ = 0;
+    gaveUpSliding_ = false;
+  }
   const bool stuck = ticksSliding_ > kTicksToRest && ticksInPlace_ >= kTicksToRest;
   if (slides ? !isCharacter() || stuck : !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
@@ -251,11 +257,20 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
     return false;
   }
   body()->wake();
+  // Two that slide toward each other over one narrow hole, each from its own rim, would push each other for ever. Held
+  // back so for a while, it stops pushing and is no longer held upright, so that the two tip and roll in as they will.
+  const float asked = std::min(std::abs(toMiddle), kRimSlideSpeed / kTicksPerSecond);
+  const bool heldBack = slidFrom_ && std::abs(x() - *slidFrom_) < asked * kHeldBackBelow;
+  slidFrom_ = x();
+  ticksHeldBack_ = heldBack ? ticksHeldBack_ + 1 : 0;
+  gaveUpSliding_ = gaveUpSliding_ || ticksHeldBack_ > kTicksToRest;
   // In the middle and still held up, it rests on the very edge of a slot no wider than itself: let it tip off that.
-  holdUpright(!inMiddle || falls);
+  holdUpright((!inMiddle && !gaveUpSliding_) || falls);
   // Once it falls it goes its own way, as the chapter rules that steer some falls expect.
   if (falls || inMiddle) return false;
-  body()->setLinearVelocity({std::clamp(toMiddle * kRimSlidePerUnit, -kRimSlideSpeed, kRimSlideSpeed), speed.y});
+  if (!gaveUpSliding_) {
+    body()->setLinearVelocity({std::clamp(toMiddle * kRimSlidePerUnit, -kRimSlideSpeed, kRimSlideSpeed), speed.y});
+  }
   return true;
 }
 

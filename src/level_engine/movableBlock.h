@@ -119,6 +119,9 @@ class MovableBlock : public Block {
   int ticksInPlace_ = 0;
   bool heldUpright_ = false;         // its rotation fixed as it slides off a rim
   int ticksSliding_ = 0;             // off a rim, one after the other
+  std::optional<float> slidFrom_;    // where the last tick of its slide began
+  int ticksHeldBack_ = 0;            // of its slide, one after the other, in which it hardly moved
+  bool gaveUpSliding_ = false;       // held back too long, it lies as it will until it leaves the rim
   std::optional<float> gripBefore_;  // its friction, while it has none over a hole
 };
 

@@ -123,5 +123,25 @@ TEST(OffTheRim, TheCharacterDraggedToAHoleEndsInItAtAnySpeedAndGrabbedAnywhere) 
   }
 }
 
+TEST(OffTheRim, TwoThatLeanOnEachOtherOverANarrowShaftDoNotHoldEachOtherUp) {
+  // Each slides toward the middle of the shaft, and so into the other.
+  for (const float past : {15.f, 20.f, 25.f}) {
+    SCOPED_TRACE(testing::Message() << "each " << past << " units past its rim");
+    CharacterGame game(
+        {.chain = puzzle({"#.....U.@", "##..###.#", "##..###.#", "#########"}), .elements = elementTable()});
+    game.hand.wait(600ms);
+    Block& harp = *game.level().getAllBlocksWithTargetName(BlockName::harp).front();
+    const int row = harp.cell.row;
+    const float left = game.pointAt(row, 8).x - kCellSize / 2;
+    shift(harp, {left + past - harp.x(), -5});
+    shift(game.hero, {left + kCellSize - past - game.hero.x(), -5});
+    game.hand.wait(1500ms);
+    for (const Block* piece : std::initializer_list<const Block*>{&harp, &game.hero}) {
+      EXPECT_FALSE(piece->cell.row == row && piece->cell.column == 8)
+          << toString(piece->myName) << " hangs over the shaft";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wz
