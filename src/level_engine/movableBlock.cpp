@@ -190,14 +190,14 @@ void MovableBlock::checkHole() {
 
   // A block that slides off a rim is straightened at once, before it can wedge; the character is not shaken then.
   const bool slides = slideOffRim(fallingSide);
-  // The character is shaken only once the slide has not moved it for a while.
+  // The character is shaken only once the slide has not moved it for a while, or has given up on it.
   ticksSliding_ = slides ? ticksSliding_ + 1 : 0;
   if (!slides) {
     slidFrom_.reset();
     ticksHeldBack_ = 0;
     gaveUpSliding_ = false;
   }
-  const bool stuck = ticksSliding_ > kTicksToRest && ticksInPlace_ >= kTicksToRest;
+  const bool stuck = gaveUpSliding_ || (ticksSliding_ > kTicksToRest && ticksInPlace_ >= kTicksToRest);
   if (slides ? !isCharacter() || stuck : !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
         level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
