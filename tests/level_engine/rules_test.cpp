@@ -63,11 +63,11 @@ TEST(ChapterRules, ApplyOnlyToTheirOwnChapterLevelAndDifficulty) {
     game.hand.wait(1000ms);
     return game.level().getTrapped();
   };
-  EXPECT_TRUE(isTrappedInRowSix(3, 7, easy));
-  EXPECT_FALSE(isTrappedInRowSix(3, 7, easy, true));
-  EXPECT_FALSE(isTrappedInRowSix(3, 7, hard));
-  EXPECT_FALSE(isTrappedInRowSix(3, 8, easy));
-  EXPECT_FALSE(isTrappedInRowSix(4, 7, easy));
+  EXPECT_TRUE(isTrappedInRowSix(3, 39, easy));
+  EXPECT_FALSE(isTrappedInRowSix(3, 39, easy, true));
+  EXPECT_FALSE(isTrappedInRowSix(3, 39, hard));
+  EXPECT_FALSE(isTrappedInRowSix(3, 40, easy));
+  EXPECT_FALSE(isTrappedInRowSix(4, 39, easy));
 }
 
 TEST(ChapterRules, TrapWhenAPieceLiesBesideTheCharacterAndTheAxleIsStillFree) {

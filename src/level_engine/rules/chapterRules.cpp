@@ -34,8 +34,7 @@ std::vector<ChapterRule> allRules() {
     {2, 43, hard, 5, Trap{}, {AxleFree{1}, In{character, row(2, {3, 4})}, In{chest, row(2, {3, 4}), gear}}},
     {2, 43, hard, 5, Trap{}, {AxleFree{2}, In{character, row(4, {6, 7})}, In{chest, row(4, {6, 7})}}},
 
-    {3,  7, easy, 45, Trap{}, {In{character, {5, 3}}, Beside{harp, Relation::above}}},
-    {3,  7, easy, 45, Trap{}, {In{character, row(6)}, NoKey{}}},
+    {3,  7, easy, 45, Trap{}, {In{character, row(5, {3, 4})}}},
     {3, 19, easy, 45, Trap{}, {In{character, row(6, {2, 3})}, NoKey{}}},
     {3, 28, easy, 45, Trap{}, {In{harp, {6, 8}}, Beside{harp, Relation::below}}},
     {3, 39, easy, 45, Trap{}, {In{character, row(6)}, NoKey{}}},
