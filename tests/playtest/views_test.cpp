@@ -53,9 +53,7 @@ TEST(Views, FindADragonOverTheCharacterAndAPieceUnderACornerButton) {
 }
 
 // What the pictures of the shipped chains may still show, by the start of the line. The first two castles keep the
-// places of their dragons, lifts, keys and ways in. The later ones are ours: of these, the tower and the key of
-// chapters 5 and 6 easy have mends that play, but each shifts the play-through onto a character that rolls on past a
-// puzzle's start, which the physics is yet to stop; the others wait for a new layout.
+// places of their dragons, lifts, keys and ways in; the later ones are ours, and show nothing that misleads.
 struct Known {
   int chapter;
   Difficulty difficulty;
@@ -75,7 +73,6 @@ constexpr Known kKnown[] = {
     {2, Difficulty::hard, "level 29: a dragon in front hides"},
     {2, Difficulty::hard, "level 37: the key at 1,9 lies under the reset button"},
     {2, Difficulty::hard, "level 42: the character at 1,1 lies under the back button"},
-    {5, Difficulty::hard, "level 32: the character at 1,1 lies under the back button"},
 };
 
 class ShippedViews : public testing::TestWithParam<ChainParam> {};
