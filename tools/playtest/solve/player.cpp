@@ -227,8 +227,15 @@ void Player::playDrag(Words& words) {
       return nullptr;
     };
     piece = pieceAt(from->row, from->column);
-    // A gear that lands beside its axle may roll in by itself: a child would leave it there.
-    if (!piece && pieceAt(from->row, column)) {
+    // A gear that lands beside its axle, or beside the shaft that the drag is to drop it into, may roll in by itself:
+    // a child would leave it there, or wherever it has fallen to down that column.
+    const auto gotThere = [&] {
+      for (int row = from->row; row <= kMaxRows; ++row) {
+        if (pieceAt(row, column)) return true;
+      }
+      return false;
+    };
+    if (!piece && gotThere()) {
       ++dragsFoundDone_;
       return;
     }
