@@ -77,6 +77,7 @@ class Character : public LevelCharacter {
   void resetGlow();
 
   bool mayTake(const Block& block) const;
+  void takeTouchedKey();
   void hitFromAbove(MovableBlock& block);
   void hitFromSide(MovableBlock& block);
   // Whether more than `guard` has passed since the time, or it is absent.
@@ -115,6 +116,11 @@ class Character : public LevelCharacter {
   std::optional<float> fallingStartY_;                                     // while it falls
   int unfollowTime_ = 0;  // checks in a row that found `objToFollow` at rest
   bool touchedChamberGround_ = false;
+  // The key that the character's body touches, and by how many of its parts.
+  struct KeyTouched {
+    Ref<Block> key;
+    int parts = 0;
+  } keyTouched_;
 };
 
 // Makes the active player's chosen character on the start cell, in the chapter's `actors` layer, which owns it. It is

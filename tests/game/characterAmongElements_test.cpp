@@ -24,6 +24,29 @@ TEST(CharacterAmongElements, TheGateOpensToTheKeyAndRecordsThePuzzleOnce) {
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
+TEST(CharacterAmongElements, AKeyOverAGapIsTakenOnTheWayDownNotFromTheRim) {
+  // The character brushes the key from the ledge before it is under it, and takes it only as it drops past it.
+  for (const bool leftward : {true, false}) {
+    for (const Ms timePerCell : {150ms, 170ms, 200ms, 250ms, 300ms, 400ms, 600ms}) {
+      SCOPED_TRACE(testing::Message() << timePerCell.count() << " ms a cell, "
+                                      << (leftward ? "leftward" : "rightward"));
+      std::vector<std::string> rows{"...K..@..", "###.#####", "###.....G", "#########"};
+      if (!leftward) {
+        for (std::string& row : rows) std::ranges::reverse(row);
+        std::ranges::swap(rows[2][0], rows[2][8]);
+      }
+      CharacterGame game({.chain = puzzle({rows[0], rows[1], rows[2], rows[3]}), .elements = elementTable()});
+      game.hand.wait(300ms);
+      game.dragToColumn(game.hero, 5, timePerCell);
+      EXPECT_FALSE(game.hero.hasKey) << "taken from the rim";
+      game.dragToColumn(game.hero, leftward ? 4 : 6, timePerCell);
+      game.hand.wait(1000ms);
+      EXPECT_GT(game.hero.cell.row, 4);
+      EXPECT_TRUE(game.hero.hasKey);
+    }
+  }
+}
+
 TEST(CharacterAmongElements, TheLiftTakesItUpAndLetsItGo) {
   CharacterGame game({.chain = "legend ^ lift:2\nrunner\n....\n##.#\n@..#\n##^#\n", .elements = elementTable()});
   const auto& lift = game.block<LiftBlock>(BlockName::lift);

@@ -20,14 +20,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 // A crate on a ledge beside a hole one cell wide, with `holeRow` as the row under them.
-std::string chainOver(std::string_view holeRow) {
+std::string chainOver(std::string_view holeRow, std::string_view piecesRow = "@...C....") {
   return fmt::format(R"(
 1 runner
 .........
 .........
 .........
 .........
-@...C....
+{}
 {}
 #########
 
@@ -41,7 +41,7 @@ std::string chainOver(std::string_view holeRow) {
 #########
 indoors
 )",
-                     holeRow);
+                     piecesRow, holeRow);
 }
 
 const std::string kChain = chainOver("#####.###");
@@ -101,6 +101,25 @@ TEST(RimWatch, LetsAPieceLieAcrossAGapNarrowerThanItself) {
   plant(session, 30);
   session.hand().wait(2000ms);
   EXPECT_THAT(session.errors(), IsEmpty());
+}
+
+// A gear that the finger drags against the crate holds it as firmly as the finger would; let go, it no longer does.
+TEST(RimWatch, LetsAPieceHangWhileTheFingerDragsAnotherAgainstIt) {
+  const std::string chain = chainOver("#####.###", "@...C.O..");
+  const ScratchFolder folder;
+  Session session({.game = GameStart{.chain = chain}, .faultPictures = folder.path()});
+  session.hand().wait(1000ms);
+  plant(session, kCellSize / 2);
+  const Block& gear = *session.game()->game().commonLevel().findBlock(BlockName::gear);
+  const Vec2 from = gear.localToContent();
+  const Vec2 to = from - Vec2{kCellSize / 2, 0};
+  session.hand().press(from);
+  session.hand().slide(from, to, 300ms);
+  session.hand().wait(2000ms);
+  EXPECT_THAT(session.errors(), IsEmpty());
+  session.hand().lift(to);
+  session.hand().wait(2000ms);
+  EXPECT_THAT(session.errors(), ElementsAre(HasSubstr("the chest has lain still")));
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ struct Known {
 };
 constexpr Known kKnown[] = {
     {1, Difficulty::easy, "level 8: a dragon in front hides"},
-    {1, Difficulty::hard, "level 11: a dragon in front hides"},
     {1, Difficulty::hard, "level 12: a dragon in front hides"},
     {1, Difficulty::hard, "level 45: the character at 1,1 lies under the back button"},
     {2, Difficulty::easy, "level 7: a dragon in front hides"},

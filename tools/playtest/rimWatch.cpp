@@ -52,6 +52,13 @@ bool overHole(const CommonLevel& level, const Block& block) {
   if (std::abs(block.gravityScale()) < kWeighsFrom) return false;
   // A gear on its axle, and the character on the lift, are carried where they are.
   if (block.isTaken || (block.isCharacter() && static_cast<const LevelCharacter&>(block).onLift)) return false;
+  // A piece that the finger drags against it, into the side of the hole, holds it there too.
+  if (std::ranges::any_of(body->touching(), [](const DisplayObject* other) {
+        const auto* pusher = dynamic_cast<const Block*>(other);
+        return pusher && pusher->isFocus();
+      })) {
+    return false;
+  }
   const std::optional<Cell> centre = level.XYToCell(block.position());
   if (!centre) return false;
   if (level.getBlockTypeAt(*centre).bridgeOrClosedHatchInCell()) return false;

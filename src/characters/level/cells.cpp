@@ -47,6 +47,7 @@ void Character::func_cellChanged(const CellChange& change) {
     if (lift && !onLift) boardLift(static_cast<LiftBlock&>(*lift));
     return;
   }
+  takeTouchedKey();
   const std::optional<Cell>& exit = level.activeTable().exitCell;
   if (exit && exit->row == cell.row && exit->column == cell.column) enterGate();
   if (change.changedRow && isClimbingMirror()) forceStopTouch(*this, {.callTouchEnd = true});

@@ -30,9 +30,19 @@ bool Character::isLongerAgo(const std::optional<Ms>& time, Ms guard) const {
 }
 
 void Character::collision(const CollisionEvent& event) {
+  auto* block = dynamic_cast<Block*>(&event.other);
+  if (block && block->myName == BlockName::key) {
+    // A key over a gap, brushed from the rim, is taken once the character has come into its column touching it still.
+    if (keyTouched_.key != block) keyTouched_ = {block, 0};
+    keyTouched_.parts += event.phase == CollisionPhase::began ? 1 : -1;
+  }
   if (event.phase != CollisionPhase::began) return;
   onCollisionGeneric(event.other);
-  if (auto* block = dynamic_cast<Block*>(&event.other); block && mayTake(*block)) block->take();
+  if (block && mayTake(*block)) block->take();
+}
+
+void Character::takeTouchedKey() {
+  if (Block* key = keyTouched_.key.get(); key && keyTouched_.parts > 0 && mayTake(*key)) key->take();
 }
 
 bool Character::mayTake(const Block& block) const {

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/display/displayObject.h"
@@ -146,6 +147,17 @@ void Body::setSensor(bool sensor) {
   isSensor_ = sensor;
   for (b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetSensor(sensor);
   wakeWithNeighbours();
+}
+
+std::vector<DisplayObject*> Body::touching() const {
+  std::vector<DisplayObject*> found;
+  for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+    const b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching() || contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) continue;
+    DisplayObject* other = &of(*edge->other).object();
+    if (std::ranges::find(found, other) == found.end()) found.push_back(other);
+  }
+  return found;
 }
 
 float Body::friction() const {

@@ -45,6 +45,9 @@ class Body : public Attachment, private TransformListener {
   void applyForce(Vec2 force);
   void applyForce(Vec2 force, Vec2 at);
 
+  // The objects whose bodies touch it now, sensors left out.
+  std::vector<DisplayObject*> touching() const;
+
   // An inactive body keeps its state but neither moves, nor collides, nor stops rays.
   bool isActive() const;
   void setActive(bool active);

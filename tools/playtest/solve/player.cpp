@@ -27,6 +27,9 @@ constexpr Ms kLongestWait = 20000ms;
 constexpr Ms kLeverRest = 850ms;
 constexpr Ms kTimeToDeclareATrap = 4000ms;  // the slowest rule looks every 2 s
 
+// The game has closed, as it was meant to.
+struct GameEnded {};
+
 GameScene& sceneOf(Session& session) {
   GameScene* scene = session.game();
   if (!scene) throw PlayFailure("no game is running");
@@ -70,6 +73,7 @@ void Player::watch() {
   const int levelBefore = commonLevel().activeLevelNum;
   const Ms resetBefore = commonLevel().resetTime;
   session_.hand().step();
+  if (!scene_ && leaving_) throw GameEnded{};
   if (!scene_) fail("the game has ended");
   if (stopsAt && session_.runtime().now() >= *stopsAt) fail("time is up");
   if (session_.hasExited()) fail("the game was closed");
@@ -227,8 +231,15 @@ void Player::playDrag(Words& words) {
       return nullptr;
     };
     piece = pieceAt(from->row, from->column);
-    // A gear that lands beside its axle may roll in by itself: a child would leave it there.
-    if (!piece && pieceAt(from->row, column)) {
+    // A gear that lands beside its axle, or beside the shaft that the drag is to drop it into, may roll in by itself:
+    // a child would leave it there, or wherever it has fallen to down that column.
+    const auto gotThere = [&] {
+      for (int row = from->row; row <= kMaxRows; ++row) {
+        if (pieceAt(row, column)) return true;
+      }
+      return false;
+    };
+    if (!piece && gotThere()) {
       ++dragsFoundDone_;
       return;
     }
@@ -350,10 +361,16 @@ void Player::playChamber() {
     dragTo(stroke % 2 == 0 ? 2 : kMaxColumns - 1);
   }
   if (!hand_.waitUntil(reached(GameStatus::gates), kLongestWait)) fail("the doors stay shut");
-  hand_.wait(kTimeToLookAround);
-  for (int stroke = 0; !reached(GameStatus::end)(); ++stroke) {
-    if (stroke == kStrokesOutOfAGate) fail("the door does not lead out");
-    dragTo(door == Side::left ? 1 : kMaxColumns);
+  // Rolled out of the door, the character ends the game, which may close while the finger still holds it.
+  leaving_ = true;
+  try {
+    hand_.wait(kTimeToLookAround);
+    for (int stroke = 0; !reached(GameStatus::end)(); ++stroke) {
+      if (stroke == kStrokesOutOfAGate) fail("the door does not lead out");
+      dragTo(door == Side::left ? 1 : kMaxColumns);
+    }
+  } catch (const GameEnded&) {
+    return;
   }
   if (!session_.hand().waitUntil([this] { return !scene_; }, kLongestWait)) fail("the game does not end");
 }

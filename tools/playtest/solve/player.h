@@ -85,7 +85,8 @@ class Player {
   int levelNum_ = 0;   // being played
   std::string doing_;  // for a failure's message
   bool resetting_ = false;
-  bool losing_ = false;  // on purpose: a trap is what it wants
+  bool losing_ = false;   // on purpose: a trap is what it wants
+  bool leaving_ = false;  // out of the chamber's open doors, where the game may end in the middle of a stroke
   static Strokes mostStrokes_;
   static int dragsFoundDone_;
 };
