@@ -95,7 +95,6 @@ std::vector<ChapterRule> allRules() {
     {6, 14, hard,  8, deflect(potion, column(5, {4, 5}), kLeft, 80, 50)},
     {6, 14, hard,  8, deflect(potion, column(6, {4, 5}), kLeft, 80, 50)},
     {6, 27, hard,  8, deflect(gear, column(4, {4, 5}), kLeft, 80, 60)},
-    {6, 28, hard,  8, deflect(potion, column(8, {2, 5}), kLeft, 80, 60)},
     {6, 34, hard, kAtStart, WeakenBridges{}},
   };
   // clang-format on
