@@ -97,6 +97,7 @@ std::vector<ChapterRule> allRules() {
     {6, 14, hard,  8, deflect(potion, column(6, {4, 5}), kLeft, 80, 50)},
     {6, 27, hard,  8, deflect(gear, column(4, {4, 5}), kLeft, 80, 60)},
     {6, 34, hard, kAtStart, WeakenBridges{}},
+    {6, 34, hard,  8, deflect(character, column(5, {5, 6}), kLeft, 40, 0)},
   };
   // clang-format on
 }
