@@ -191,13 +191,12 @@ void MovableBlock::checkHole() {
   // A block that slides off a rim is straightened at once, before it can wedge; the character is not shaken then.
   const bool slides = slideOffRim(fallingSide);
   // The character is shaken only once the slide has not moved it for a while, or has given up on it.
-  ticksSliding_ = slides ? ticksSliding_ + 1 : 0;
-  if (!slides) {
-    slidFrom_.reset();
-    ticksHeldBack_ = 0;
-    gaveUpSliding_ = false;
+  if (slides) {
+    ++slide_.ticks;
+  } else {
+    slide_ = {};
   }
-  const bool stuck = gaveUpSliding_ || (ticksSliding_ > kTicksToRest && ticksInPlace_ >= kTicksToRest);
+  const bool stuck = slide_.gaveUp || (slide_.ticks > kTicksToRest && ticksInPlace_ >= kTicksToRest);
   if (slides ? !isCharacter() || stuck : !isMoving) {
     if (eligibleForUnblock() && level.timeSinceReset() > kUnblockAfterReset &&
         level.isHoleBeside(*this, fallingSide, HolePurpose::unblock)) {
@@ -260,15 +259,15 @@ bool MovableBlock::slideOffRim(Side fallingSide) {
   // Two that slide toward each other over one narrow hole, each from its own rim, would push each other for ever. Held
   // back so for a while, it stops pushing and is no longer held upright, so that the two tip and roll in as they will.
   const float asked = std::min(std::abs(toMiddle), kRimSlideSpeed / kTicksPerSecond);
-  const bool heldBack = slidFrom_ && std::abs(x() - *slidFrom_) < asked * kHeldBackBelow;
-  slidFrom_ = x();
-  ticksHeldBack_ = heldBack ? ticksHeldBack_ + 1 : 0;
-  gaveUpSliding_ = gaveUpSliding_ || ticksHeldBack_ > kTicksToRest;
+  const bool heldBack = slide_.from && std::abs(x() - *slide_.from) < asked * kHeldBackBelow;
+  slide_.from = x();
+  slide_.ticksHeldBack = heldBack ? slide_.ticksHeldBack + 1 : 0;
+  slide_.gaveUp = slide_.gaveUp || slide_.ticksHeldBack > kTicksToRest;
   // In the middle and still held up, it rests on the very edge of a slot no wider than itself: let it tip off that.
-  holdUpright((!inMiddle && !gaveUpSliding_) || falls);
+  holdUpright((!inMiddle && !slide_.gaveUp) || falls);
   // Once it falls it goes its own way, as the chapter rules that steer some falls expect.
   if (falls || inMiddle) return false;
-  if (!gaveUpSliding_) {
+  if (!slide_.gaveUp) {
     body()->setLinearVelocity({std::clamp(toMiddle * kRimSlidePerUnit, -kRimSlideSpeed, kRimSlideSpeed), speed.y});
   }
   return true;

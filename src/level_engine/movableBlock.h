@@ -117,11 +117,14 @@ class MovableBlock : public Block {
   bool slideIsAudible_ = false;
   std::optional<Vec2> roundedPosition_;
   int ticksInPlace_ = 0;
-  bool heldUpright_ = false;         // its rotation fixed as it slides off a rim
-  int ticksSliding_ = 0;             // off a rim, one after the other
-  std::optional<float> slidFrom_;    // where the last tick of its slide began
-  int ticksHeldBack_ = 0;            // of its slide, one after the other, in which it hardly moved
-  bool gaveUpSliding_ = false;       // held back too long, it lies as it will until it leaves the rim
+  bool heldUpright_ = false;  // its rotation fixed as it slides off a rim
+  // Its slide off a rim, begun afresh each time it comes over one.
+  struct RimSlide {
+    int ticks = 0;              // one after the other
+    std::optional<float> from;  // where the last tick of it began
+    int ticksHeldBack = 0;      // one after the other, in which it hardly moved
+    bool gaveUp = false;        // held back too long, it lies as it will until it leaves the rim
+  } slide_;
   std::optional<float> gripBefore_;  // its friction, while it has none over a hole
 };
 
