@@ -1,6 +1,6 @@
 #include "playtest/solve/player.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -10,6 +10,7 @@
 #include "level_engine/blockRoles.h"
 #include "level_engine/levelCharacter.h"
 #include "level_engine/rules/chapterRule.h"
+#include "levels/chainText.h"
 #include "playtest/words.h"
 
 namespace wz {
@@ -214,10 +215,11 @@ void Player::playDrag(Words& words) {
   std::optional<Cell> from;
   if (name != "character") {
     const std::string cell = words.take("the piece's cell");
-    int row = 0;
-    int atColumn = 0;
-    if (std::sscanf(cell.c_str(), "%d,%d", &row, &atColumn) != 2) fail("expected the piece's cell as ROW,COLUMN");
-    from = Cell{row, atColumn, levelNum_};
+    const std::size_t comma = std::min(cell.find(','), cell.size());
+    const std::optional<int> row = parseInt(std::string_view(cell).substr(0, comma));
+    const std::optional<int> atColumn = parseInt(std::string_view(cell).substr(std::min(comma + 1, cell.size())));
+    if (!row || !atColumn) fail("expected the piece's cell as ROW,COLUMN");
+    from = Cell{*row, *atColumn, levelNum_};
   }
   if (words.take("to") != "to") fail("expected \"to\"");
   const int column = words.takeNumber<int>("the column");
