@@ -44,6 +44,10 @@ constexpr Excused kExcused[] = {
 // The castles that are ours to dress.
 constexpr int kFirstOwnCastle = 3;
 
+// How many moves the median of a chain's last third must lie above its first third's. The second castle's easy
+// chain keeps its first layouts too, and they rise by one move.
+double neededRise(int chapter, Difficulty difficulty) { return chapter == 2 && difficulty == Difficulty::easy ? 1 : 2; }
+
 // The cells that the pillars of the back wall stand in: a child takes one for masonry.
 Spots pillarsIn(const LevelTable& level, int chapter) {
   const CastleStyle style = castleStyle(chapter);
@@ -77,7 +81,7 @@ void expectSoundPuzzles(const ChapterTable& chain, std::span<const PuzzleReport>
       EXPECT_NE(found, unused.end()) << "needs the " << excused.unused << " now: it is excused no longer";
       if (found != unused.end()) unused.erase(found);
     }
-    EXPECT_LE(unused.size(), difficulty == Difficulty::hard ? 1 : 0) << testing::PrintToString(unused);
+    EXPECT_THAT(unused, IsEmpty());
     EXPECT_THAT(puzzle.leaks, IsEmpty());
     if (chapter >= kFirstOwnCastle) {
       std::vector<std::string> behind;
@@ -90,7 +94,7 @@ void expectSoundPuzzles(const ChapterTable& chain, std::span<const PuzzleReport>
     before = &puzzle;
   }
   const std::size_t third = puzzles.size() / 3;
-  EXPECT_GT(medianMoves(puzzles.last(third)), medianMoves(puzzles.first(third)));
+  EXPECT_GE(medianMoves(puzzles.last(third)) - medianMoves(puzzles.first(third)), neededRise(chapter, difficulty));
 }
 
 TEST(ShippedPuzzles, AreGoodEnough) {
