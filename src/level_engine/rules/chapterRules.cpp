@@ -91,7 +91,6 @@ std::vector<ChapterRule> allRules() {
     {6, 38, easy,  8, Steer{.name = potion, .region = column(7, {2, 5}), .vx = -50, .heading = kRight,
                             .fallingFasterThan = 80, .rightOfCentreBy = 15}},
     {6, 14, hard,  8, deflect(potion, column(5, {4, 5}), kLeft, 80, 50)},
-    {6, 20, hard,  8, deflect(potion, column(2, {2, 3}), kLeft, 40, 0)},
     {6, 14, hard,  8, deflect(potion, column(6, {4, 5}), kLeft, 80, 50)},
     {6, 27, hard,  8, deflect(gear, column(4, {4, 5}), kLeft, 80, 60)},
     {6, 34, hard, kAtStart, WeakenBridges{}},
