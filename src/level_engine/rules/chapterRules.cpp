@@ -38,7 +38,7 @@ std::vector<ChapterRule> allRules() {
     {3, 19, easy, 45, Trap{}, {In{character, row(6, {2, 3})}, NoKey{}}},
     {3, 28, easy, 45, Trap{}, {In{harp, {6, 8}}, Beside{harp, Relation::below}}},
     {3, 39, easy, 45, Trap{}, {In{character, row(6)}, NoKey{}}},
-    {3,  6, hard, 45, Trap{}, {In{harp, {6, 8}}}},
+    {3,  6, hard, 45, Trap{}, {In{gear, {3, 5}}}},
     {3, 14, hard, 45, Trap{}, {In{character, row(5, {3, 4})}}},
     {3, 14, hard, 45, Trap{}, {In{harp, {6, 2}, gear}}},
     {3, 31, hard, 45, Trap{}, {In{character, {7, 4}}}},
