@@ -62,7 +62,6 @@ std::vector<ChapterRule> allRules() {
                             .notDragged = true, .firstInCell = true, .onFirmGround = true}},
     {4, 24, hard, 45, Trap{}, {Plugged{6, 4}, NotIn{character, row(7)}}},
     {4, 24, hard, 45, Trap{}, {In{character, {6, 4}}, NoKey{}}},
-    {4, 27, hard,  7, Steer{gear, column(3, {2, 3}), -50}},
     {4, 30, hard, 45, Trap{}, {Plugged{6, 8}, NotIn{character, row(7)}}},
     {4, 35, hard, 45, Trap{}, {In{character, {5, 2}}}},
 
