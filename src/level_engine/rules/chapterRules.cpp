@@ -50,8 +50,6 @@ std::vector<ChapterRule> allRules() {
     {3, 34, hard, 45, Trap{}, {In{character, row(6, {4, 5})}}},
     {3, 34, hard, 45, Trap{}, {In{character, row(6, {6, 7})}, NoKey{}}},
     {3, 34, hard, 45, Trap{}, {In{character, row(6, {6, 7})}, Beside{harp, Relation::sameRight}}},
-    {3, 42, hard,  5, whileFalling(gear, {2, 8}, 500, -50)},
-    {3, 42, hard,  5, whileFalling(character, row(3, {4, 5}), 500, -50)},
 
     {4, 13, easy,  5, whileFalling(character, {2, 2}, 400, 50)},
     {4, 33, easy, 45, Trap{}, {In{character, row(6)}, NoKey{}}},
