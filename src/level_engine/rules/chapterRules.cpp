@@ -64,7 +64,6 @@ std::vector<ChapterRule> allRules() {
                             .notDragged = true, .firstInCell = true, .onFirmGround = true}},
     {4, 24, hard, 45, Trap{}, {Plugged{6, 4}, NotIn{character, row(7)}}},
     {4, 24, hard, 45, Trap{}, {In{character, {6, 4}}, NoKey{}}},
-    {4, 27, hard,  7, Steer{gear, column(3, {2, 3}), -50}},
     {4, 30, hard, 45, Trap{}, {Plugged{6, 8}, NotIn{character, row(7)}}},
     {4, 35, hard, 45, Trap{}, {In{character, {5, 2}}}},
 
@@ -92,7 +91,6 @@ std::vector<ChapterRule> allRules() {
     {6, 38, easy,  8, Steer{.name = potion, .region = column(7, {2, 5}), .vx = -50, .heading = kRight,
                             .fallingFasterThan = 80, .rightOfCentreBy = 15}},
     {6, 14, hard,  8, deflect(potion, column(5, {4, 5}), kLeft, 80, 50)},
-    {6, 20, hard,  8, deflect(potion, column(2, {2, 3}), kLeft, 40, 0)},
     {6, 14, hard,  8, deflect(potion, column(6, {4, 5}), kLeft, 80, 50)},
     {6, 27, hard,  8, deflect(gear, column(4, {4, 5}), kLeft, 80, 60)},
     {6, 34, hard, kAtStart, WeakenBridges{}},
