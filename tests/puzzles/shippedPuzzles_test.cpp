@@ -87,7 +87,7 @@ void expectSoundPuzzles(const ChapterTable& chain, std::span<const PuzzleReport>
       std::vector<std::string> behind;
       forEachSpot(puzzle.falls & pillarsIn(chain.levels[puzzle.level - 1], chapter),
                   [&](Spot spot) { behind.push_back(writeSpot(spot)); });
-      EXPECT_THAT(behind, IsEmpty()) << "pillars where the solution drops a piece or the character";
+      EXPECT_THAT(behind, IsEmpty()) << "pillars where a piece or the character can fall";
     }
     EXPECT_EQ(describe(puzzle.events & kDelicateEvents), "");
     EXPECT_TRUE(!before || before->solution != puzzle.solution) << "solved like the puzzle before it";

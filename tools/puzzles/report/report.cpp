@@ -73,7 +73,7 @@ PuzzleReport reportPuzzle(const ChapterTable& chain, int levelNum) {
   report.unused = analysis.needs(true).unused;
   report.events = eventsOf(path);
   report.solution = writeSolution(board, analysis.graph(), path);
-  const Traces traces = analysis.graph().tracesOf(path);
+  const Traces& traces = analysis.graph().traces();
   const Spots fell = std::reduce(traces.fellThrough.begin(), traces.fellThrough.end(), Spots{0}, std::bit_or());
   report.falls = fell | (shifted(fell, Dir::down) & ~board.masonry);
   return report;

@@ -22,7 +22,7 @@ struct PuzzleReport {
   Events events = 0;                  // of `solution`
   std::vector<std::string> solution;  // the shortest that asks for no skill; failing that, the shortest
   std::string layout;                 // the same for two puzzles that play alike, mirrored or not
-  Spots falls = 0;                    // the cells that `solution` drops a piece or the character through or into
+  Spots falls = 0;                    // the cells that any play drops a piece or the character through or into
 };
 
 PuzzleReport reportPuzzle(const ChapterTable& chain, int levelNum);
