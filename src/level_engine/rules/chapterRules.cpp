@@ -78,7 +78,6 @@ std::vector<ChapterRule> allRules() {
     {5, 10, hard, 60, Trap{}, {In{character, row(6)}, NoKey{}}},
     {5, 13, hard, 60, Trap{}, {In{character, row(6)}, NoKey{}}},
     {5, 14, hard, 60, Trap{}, {In{character, row(6, {2, 3})}, NoKey{}}},
-    {5, 35, hard,  8, deflect(gear, column(7, {2, 4}), kLeft, 40, 50)},
     {5, 40, hard, 60, Trap{}, {In{character, {4, 3}}}},
 
     {6, 20, easy,  8, deflect(potion, column(2, {3, 6}), kRight, 50, -50)},
