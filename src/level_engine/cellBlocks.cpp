@@ -20,7 +20,8 @@ bool isSolidNow(const Block& block, const Block& asker) {
 bool blockHasActiveBody(const Block& block, const Block& asker) {
   const Body* body = block.body();
   if (!body) return false;
-  if (block.myName == BlockName::gate) return !holdsKey(asker);
+  // Until its bars are up, the gate still bears the character that has its key.
+  if (block.myName == BlockName::gate) return !holdsKey(asker) || !asker.body() || body->mayMeet(*asker.body());
   if (block.myName == BlockName::nail) return asker.myName != BlockName::gear || block.isTaken;
   return body->isActive() && !body->isSensor();
 }

@@ -47,6 +47,37 @@ TEST(CharacterAmongElements, AKeyOverAGapIsTakenOnTheWayDownNotFromTheRim) {
   }
 }
 
+TEST(CharacterAmongElements, DraggedOntoTheKeyOverItsGateItDropsIn) {
+  // The gate opens under it. Until the bars are up the gate still bears it, so the finger keeps it; once they are, it
+  // drops in, whether the finger is still down or let go at the rim as soon as the key was taken.
+  for (const bool letGoAtOnce : {false, true}) {
+    for (const Ms timePerCell : {200ms, 300ms, 450ms}) {
+      SCOPED_TRACE(testing::Message() << timePerCell.count() << " ms a cell"
+                                      << (letGoAtOnce ? ", let go as the key is taken" : ""));
+      CharacterGame game(
+          {.chain = puzzle({"K.....@..", "G########", "#########"}, "left"), .elements = elementTable()});
+      game.hand.wait(300ms);
+      const Vec2 from = game.hero.localToContent();
+      const Vec2 to{game.pointAt(game.hero.cell.row, 1).x, from.y};
+      const int ticks = static_cast<int>(6 * timePerCell.count() * kTicksPerSecond / 1000);
+      game.hand.press(from);
+      Vec2 at = from;
+      for (int tick = 1; tick <= ticks && !(letGoAtOnce && game.hero.hasKey); ++tick) {
+        at = from + (to - from) * (static_cast<float>(tick) / ticks);
+        game.hand.moveTo(at);
+      }
+      ASSERT_TRUE(game.hand.waitUntil([&] { return game.hero.hasKey; }, 1000ms));
+      if (!letGoAtOnce) {
+        EXPECT_TRUE(game.hero.isFocus()) << "taken from the finger while the bars were still down";
+        game.hand.wait(1000ms);
+      }
+      game.hand.lift(at);
+      game.hand.wait(1500ms);
+      EXPECT_EQ(game.hero.cell, (Cell{kMaxRows - 1, 1, 1}));
+    }
+  }
+}
+
 TEST(CharacterAmongElements, TheLiftTakesItUpAndLetsItGo) {
   CharacterGame game({.chain = "legend ^ lift:2\nrunner\n....\n##.#\n@..#\n##^#\n", .elements = elementTable()});
   const auto& lift = game.block<LiftBlock>(BlockName::lift);

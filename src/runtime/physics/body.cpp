@@ -160,6 +160,17 @@ std::vector<DisplayObject*> Body::touching() const {
   return found;
 }
 
+bool Body::mayMeet(const Body& other) const {
+  for (const b2Fixture* own = body_->GetFixtureList(); own; own = own->GetNext()) {
+    const b2Filter& mine = own->GetFilterData();
+    for (const b2Fixture* theirs = other.body_->GetFixtureList(); theirs; theirs = theirs->GetNext()) {
+      const b2Filter& its = theirs->GetFilterData();
+      if ((mine.categoryBits & its.maskBits) && (its.categoryBits & mine.maskBits)) return true;
+    }
+  }
+  return false;
+}
+
 float Body::friction() const {
   const b2Fixture* fixture = body_->GetFixtureList();
   return fixture ? fixture->GetFriction() : 0;

@@ -47,6 +47,8 @@ class Body : public Attachment, private TransformListener {
 
   // The objects whose bodies touch it now, sensors left out.
   std::vector<DisplayObject*> touching() const;
+  // Whether the two can meet at all: some part of each admits the other's category.
+  bool mayMeet(const Body& other) const;
 
   // An inactive body keeps its state but neither moves, nor collides, nor stops rays.
   bool isActive() const;
